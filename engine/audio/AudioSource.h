@@ -1,0 +1,59 @@
+#pragma once
+// A sound source on a scene object. It keeps the state that the mixer reads: clip, volume,
+// mute, loop, and what is playing. Play time advances with real time (sounds are not slowed by
+// the game's time scale); a clip that is not looping stops at its end.
+#include <memory>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class AudioSource : public Component {
+public:
+    AudioSource();
+    ~AudioSource() override;
+
+    std::shared_ptr<AudioClip> clip;
+    bool loop = false;
+    bool mute = false;
+
+    float volume() const { return volume_; }
+    // Clamped to 0..1.
+    void SetVolume(float v) { volume_ = v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
+
+    // Starts the clip from its beginning (restarting it when it already plays).
+    void Play();
+    void Stop();
+    // Plays a clip once on top of whatever the source plays; volumeScale scales it.
+    void PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeScale = 1.0f);
+
+    bool isPlaying() const { return playing_; }
+    // Seconds into the current clip.
+    float time() const { return time_; }
+    // Times Play has been called (diagnostics and tests).
+    int playCount() const { return playCount_; }
+    struct OneShot {
+        std::shared_ptr<AudioClip> clip;
+        float volumeScale;
+        float elapsed;
+    };
+    const std::vector<OneShot>& oneShots() const { return oneShots_; }
+
+    // Advances every source by dt seconds of real time (the frame loop calls this).
+    static void AdvanceAll(float dt);
+
+protected:
+    void OnDisable() override;
+
+private:
+    void Advance(float dt);
+    float volume_ = 1.0f;
+    bool playing_ = false;
+    float time_ = 0.0f;
+    int playCount_ = 0;
+    std::vector<OneShot> oneShots_;
+};
+
+}  // namespace engine

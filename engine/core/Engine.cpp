@@ -1,0 +1,773 @@
+// The engine's object runtime and frame loop.
+//
+// One frame (Engine::Frame), in this order:
+//   1. PollInput hooks (input backends), then work posted from other threads (HTTP and service
+//      completions) runs on the main thread.
+//   2. Start for components on their first active frame; then fixed steps of fixedDeltaTime over
+//      an accumulator of scaled frame time (at most maxFixedStepsPerFrame per frame, the rest is
+//      dropped): each step runs FixedUpdate, then the AfterFixedStep hooks (physics, triggers).
+//   3. Start for components created during the fixed steps; Update with the scaled deltaTime
+//      (real frame time capped at maximumDeltaTime, times timeScale).
+//   4. Timed sequences (routines) whose waits are over are resumed, in start order.
+//   5. LateUpdate (cameras).
+//   6. Tweens hooks (tweens, UI events).
+//   7. Audio sources advance by the real frame time; asynchronous scene loads advance; the
+//      destroy flush (OnDisable, OnDestroy, then the objects go); a pending scene switch runs
+//      (old scenes unloaded, the new one built, every Awake of it, then OnEnable); Render hooks.
+// Within each phase, components run by ExecutionOrder() then creation order. Components created
+// during a phase join the next phase that runs. Exceptions escaping a callback are logged and
+// the frame goes on.
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <string>
+#include <unordered_set>
+
+#include "engine/app/Application.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/render/QualitySettings.h"
+
+namespace engine {
+
+struct SceneManagerAccess {
+    static void Advance(AsyncOperation& op, int frames) {
+        op.framesLoaded_ = std::min(op.framesLoaded_ + 1, frames);
+        op.progress_ = 0.9f * static_cast<float>(op.framesLoaded_) / static_cast<float>(std::max(frames, 1));
+    }
+    static bool Loaded(const AsyncOperation& op, int frames) { return op.framesLoaded_ >= frames; }
+    static void Finish(AsyncOperation& op) {
+        op.progress_ = 1.0f;
+        op.isDone_ = true;
+    }
+    static void SetName(AsyncOperation& op, std::string name) { op.sceneName_ = std::move(name); }
+};
+
+namespace detail {
+
+namespace {
+constexpr const char* kPersistentSceneName = "DontDestroyOnLoad";
+constexpr const char* kUntitledSceneName = "Untitled";
+
+bool ComesBefore(const Component* a, const Component* b) {
+    const int oa = a->ExecutionOrder(), ob = b->ExecutionOrder();
+    if (oa != ob) return oa < ob;
+    return a->creationSerial() < b->creationSerial();
+}
+
+// Objects of the subtree rooted at obj, parents before children.
+void CollectSubtree(Object* obj, std::vector<Object*>& out) {
+    out.push_back(obj);
+    for (Transform* child : obj->transform().children()) CollectSubtree(child->gameObject(), out);
+}
+}  // namespace
+
+Runtime& Runtime::Get() {
+    static Runtime runtime;
+    return runtime;
+}
+
+Runtime::Runtime() {
+    scenes_.push_back(std::make_unique<Scene>(kPersistentSceneName, -1));
+    scenes_.push_back(std::make_unique<Scene>(kUntitledSceneName, -1));
+    activeScene_ = scenes_.back().get();
+}
+
+Scene& Runtime::ActiveScene() { return *activeScene_; }
+
+void Runtime::Invoke(Component* c, const char* what, const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Log::Exception(std::string(what) + " of a component on '" + (c->gameObject() ? c->gameObject()->name() : "?") +
+                       "' threw: " + e.what());
+    } catch (...) {
+        Log::Exception(std::string(what) + " of a component on '" + (c->gameObject() ? c->gameObject()->name() : "?") +
+                       "' threw an unknown exception");
+    }
+}
+
+Object* Runtime::CreateObject(std::string name) {
+    Scene* target = buildingScene_ ? buildingScene_ : activeScene_;
+    auto owned = std::unique_ptr<Object>(new Object(std::move(name)));
+    Object* raw = owned.get();
+    raw->scene_ = target;
+    SceneAccess::Objects(*target).push_back(std::move(owned));
+    return raw;
+}
+
+void Runtime::AwakeAndEnable(Component* c) {
+    if (c->destroyRequested_) return;
+    if (!c->awoken_) {
+        c->awoken_ = true;
+        Invoke(c, "Awake", [c] { c->Awake(); });
+    }
+    if (c->enabled_ && !c->enableNotified_ && c->gameObject()->activeInHierarchy() && !c->destroyRequested_) {
+        c->enableNotified_ = true;
+        Invoke(c, "OnEnable", [c] { c->OnEnable(); });
+    }
+}
+
+void Runtime::OnAttached(Component* c) {
+    c->serial_ = nextSerial_++;
+    registry_.insert(std::upper_bound(registry_.begin(), registry_.end(), c, ComesBefore), c);
+    if (buildingScene_ == nullptr && c->gameObject()->activeInHierarchy()) AwakeAndEnable(c);
+}
+
+void Runtime::RemoveFromRegistry(Component* c) {
+    auto it = std::lower_bound(registry_.begin(), registry_.end(), c, ComesBefore);
+    if (it != registry_.end() && *it == c) {
+        registry_.erase(it);
+    } else {
+        std::erase(registry_, c);
+    }
+}
+
+void Runtime::OnActiveChanged(Object* obj, bool wasActive) {
+    const bool nowActive = obj->activeInHierarchy();
+    if (wasActive == nowActive || buildingScene_ != nullptr) return;
+    std::vector<Object*> subtree;
+    CollectSubtree(obj, subtree);
+    for (Object* o : subtree) {
+        if (o->activeInHierarchy() != nowActive) continue;  // kept inactive by itself
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component* c = o->components_[i].get();
+            if (nowActive) {
+                AwakeAndEnable(c);
+            } else {
+                StopAllRoutines(c);
+                if (c->enableNotified_) {
+                    c->enableNotified_ = false;
+                    Invoke(c, "OnDisable", [c] { c->OnDisable(); });
+                }
+            }
+        }
+    }
+}
+
+void Runtime::OnEnabledChanged(Component* c) {
+    if (!c->gameObject()->activeInHierarchy() || buildingScene_ != nullptr) return;
+    if (c->enabled_) {
+        AwakeAndEnable(c);
+    } else if (c->enableNotified_) {
+        c->enableNotified_ = false;
+        Invoke(c, "OnDisable", [c] { c->OnDisable(); });
+    }
+}
+
+void Runtime::RequestDestroy(Object* obj) {
+    if (obj == nullptr || obj->destroyRequested_) return;
+    std::vector<Object*> subtree;
+    CollectSubtree(obj, subtree);
+    for (Object* o : subtree) {
+        o->destroyRequested_ = true;
+        for (auto& c : o->components_) c->destroyRequested_ = true;
+    }
+    pendingObjects_.push_back(obj);
+}
+
+void Runtime::RequestDestroy(Component* c) {
+    if (c == nullptr || c->destroyRequested_) return;
+    c->destroyRequested_ = true;
+    pendingComponents_.push_back(c);
+}
+
+void Runtime::MoveToPersistent(Object* obj) {
+    if (obj == nullptr) return;
+    MoveToScene(obj->transform().root()->gameObject(), scenes_.front().get());
+}
+
+void Runtime::MoveToScene(Object* obj, Scene* target) {
+    if (obj == nullptr || target == nullptr || obj->scene_ == target) return;
+    std::vector<Object*> subtree;
+    CollectSubtree(obj, subtree);
+    auto& from = SceneAccess::Objects(*obj->scene_);
+    auto& to = SceneAccess::Objects(*target);
+    std::unordered_set<Object*> moving(subtree.begin(), subtree.end());
+    // Keep creation order within the moved set.
+    for (auto it = from.begin(); it != from.end();) {
+        if (moving.count(it->get())) {
+            (*it)->scene_ = target;
+            to.push_back(std::move(*it));
+            it = from.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void Runtime::VisitActiveComponents(const std::function<bool(Component*)>& fn) {
+    for (auto& scene : scenes_) {
+        for (auto& obj : SceneAccess::Objects(*scene)) {
+            if (obj->destroyRequested_ || !obj->activeInHierarchy()) continue;
+            for (auto& c : obj->components_) {
+                if (c->destroyRequested_) continue;
+                if (fn(c.get())) return;
+            }
+        }
+    }
+}
+
+void Runtime::VisitActiveObjects(const std::function<bool(Object*)>& fn) {
+    for (auto& scene : scenes_) {
+        for (auto& obj : SceneAccess::Objects(*scene)) {
+            if (obj->destroyRequested_ || !obj->activeInHierarchy()) continue;
+            if (fn(obj.get())) return;
+        }
+    }
+}
+
+void Runtime::ApplicationPause(bool paused) {
+    const std::vector<Component*> snapshot = registry_;
+    for (Component* c : snapshot) {
+        if (c->destroyRequested_ || !c->enableNotified_) continue;
+        Invoke(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+    }
+}
+
+// --- routines -------------------------------------------------------------------------------
+
+void Runtime::ReportRoutineError(Routine::Handle h) {
+    auto& p = h.promise();
+    if (!p.error) return;
+    try {
+        std::rethrow_exception(p.error);
+    } catch (const std::exception& e) {
+        Log::Exception(std::string("A timed sequence threw: ") + e.what());
+    } catch (...) {
+        Log::Exception("A timed sequence threw an unknown exception");
+    }
+    p.error = nullptr;
+}
+
+bool Runtime::AdvanceRoutine(Routine::Handle h) {
+    auto& p = h.promise();
+    const int frame = Time::frameCount;
+    switch (p.wait) {
+        case Routine::WaitKind::None: break;
+        case Routine::WaitKind::NextFrame:
+            if (frame <= p.suspendFrame) return false;
+            break;
+        case Routine::WaitKind::GameSeconds:
+            if (frame <= p.suspendFrame || Time::timeAsDouble < p.until) return false;
+            break;
+        case Routine::WaitKind::RealSeconds:
+            if (frame <= p.suspendFrame || Time::realtimeAsDouble < p.until) return false;
+            break;
+        case Routine::WaitKind::Until: {
+            if (frame <= p.suspendFrame) return false;
+            bool ready = true;
+            try {
+                ready = !p.condition || p.condition();
+            } catch (...) {
+                p.error = std::current_exception();
+                return true;
+            }
+            if (!ready) return false;
+            break;
+        }
+        case Routine::WaitKind::Child: {
+            if (!AdvanceRoutine(p.child)) return false;
+            ReportRoutineError(p.child);
+            p.child.destroy();
+            p.child = {};
+            break;
+        }
+    }
+    p.wait = Routine::WaitKind::None;
+    p.condition = nullptr;
+    h.resume();
+    return h.done() || p.error != nullptr;
+}
+
+RoutineHandle Runtime::StartRoutine(Component* owner, Routine routine) {
+    if (!routine.Valid()) return {};
+    Object* obj = owner->gameObject();
+    if (owner->destroyRequested_ || obj == nullptr || !obj->activeInHierarchy()) {
+        Log::Warning("A timed sequence could not start: the object '" + (obj ? obj->name() : std::string("?")) +
+                     "' is inactive or being destroyed");
+        return {};
+    }
+    auto entry = std::make_unique<RoutineEntry>();
+    entry->id = nextRoutineId_++;
+    entry->owner = owner;
+    entry->handle = routine.Release();
+    RoutineEntry* e = entry.get();
+    routines_.push_back(std::move(entry));
+    e->running = true;
+    e->handle.resume();
+    e->running = false;
+    if (e->handle.done() || e->handle.promise().error) {
+        ReportRoutineError(e->handle);
+        e->finished = true;
+    }
+    if (e->stopRequested) e->finished = true;
+    if (e->finished && e->handle) {
+        e->handle.destroy();
+        e->handle = {};
+    }
+    return RoutineHandle{e->id};
+}
+
+void Runtime::StopRoutine(Component* owner, RoutineHandle h) {
+    for (auto& e : routines_) {
+        if (e->id != h.id || e->owner != owner || e->finished) continue;
+        e->stopRequested = true;
+        if (!e->running) {
+            e->finished = true;
+            if (e->handle) e->handle.destroy();
+            e->handle = {};
+        }
+    }
+}
+
+void Runtime::StopAllRoutines(Component* owner) {
+    for (auto& e : routines_) {
+        if (e->owner != owner || e->finished) continue;
+        e->stopRequested = true;
+        if (!e->running) {
+            e->finished = true;
+            if (e->handle) e->handle.destroy();
+            e->handle = {};
+        }
+    }
+}
+
+int Runtime::RunningRoutineCount(const Component* owner) const {
+    int n = 0;
+    for (const auto& e : routines_) n += (e->owner == owner && !e->finished) ? 1 : 0;
+    return n;
+}
+
+void Runtime::RunRoutines() {
+    // Routines started during this pass are appended and seen by index; their waits began this
+    // frame, so they do not resume until the next one.
+    for (std::size_t i = 0; i < routines_.size(); ++i) {
+        RoutineEntry* e = routines_[i].get();
+        if (e->finished || e->stopRequested) continue;
+        e->running = true;
+        const bool done = AdvanceRoutine(e->handle);
+        e->running = false;
+        if (done) ReportRoutineError(e->handle);
+        if (done || e->stopRequested) {
+            e->finished = true;
+            e->handle.destroy();
+            e->handle = {};
+        }
+    }
+    std::erase_if(routines_, [](const std::unique_ptr<RoutineEntry>& e) { return e->finished; });
+}
+
+// --- scenes -----------------------------------------------------------------------------------
+
+const SceneInfo* Runtime::FindScene(std::string_view name) const {
+    for (const auto& s : sceneInfos)
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
+const SceneInfo* Runtime::FindScene(int buildIndex) const {
+    for (const auto& s : sceneInfos)
+        if (s.buildIndex == buildIndex) return &s;
+    return nullptr;
+}
+
+void Runtime::RequestSceneSwitch(const SceneInfo& info) {
+    if (inFrame) {
+        pendingSwitch_ = std::make_unique<SceneInfo>(info);
+    } else {
+        SwitchScene(info);
+        FlushDestroyed();
+    }
+}
+
+void Runtime::UnloadScene(Scene* scene) {
+    auto& objs = SceneAccess::Objects(*scene);
+    std::vector<Object*> roots;
+    for (auto& o : objs)
+        if (o->transform().parent() == nullptr) roots.push_back(o.get());
+    for (Object* r : roots) RequestDestroy(r);
+    FlushDestroyed();
+}
+
+void Runtime::SwitchScene(const SceneInfo& infoIn) {
+    const SceneInfo info = infoIn;  // the registry may change while the builder runs
+    // Unload every scene but the persistent one.
+    while (scenes_.size() > 1) {
+        Scene* s = scenes_.back().get();
+        UnloadScene(s);
+        activeScene_ = nullptr;
+        scenes_.pop_back();
+    }
+    scenes_.push_back(std::make_unique<Scene>(info.name, info.buildIndex));
+    Scene* scene = scenes_.back().get();
+    activeScene_ = scene;
+    buildingScene_ = scene;
+    try {
+        if (info.builder) info.builder(*scene);
+    } catch (const std::exception& e) {
+        Log::Exception("Building scene '" + info.name + "' threw: " + e.what());
+    } catch (...) {
+        Log::Exception("Building scene '" + info.name + "' threw an unknown exception");
+    }
+    buildingScene_ = nullptr;
+    // Every Awake of the scene (with its OnEnable), in execution order, before any Start.
+    std::vector<Component*> created;
+    for (auto& o : SceneAccess::Objects(*scene))
+        for (auto& c : o->components_) created.push_back(c.get());
+    std::sort(created.begin(), created.end(), ComesBefore);
+    for (Component* c : created) {
+        if (!c->IsAlive() || c->destroyRequested_) continue;
+        if (c->gameObject()->activeInHierarchy()) AwakeAndEnable(c);
+    }
+}
+
+void Runtime::AdvanceAsyncLoads() {
+    for (std::size_t i = 0; i < asyncLoads_.size();) {
+        auto op = asyncLoads_[i];
+        if (!SceneManagerAccess::Loaded(*op, SceneManager::asyncLoadFrames)) {
+            SceneManagerAccess::Advance(*op, SceneManager::asyncLoadFrames);
+        }
+        // Only the oldest load may activate; later ones wait behind it.
+        if (i == 0 && op->allowSceneActivation && SceneManagerAccess::Loaded(*op, SceneManager::asyncLoadFrames)) {
+            asyncLoads_.erase(asyncLoads_.begin());
+            if (const SceneInfo* info = FindScene(op->sceneName())) {
+                FlushDestroyed();
+                SwitchScene(*info);
+            }
+            SceneManagerAccess::Finish(*op);
+            if (op->completed) {
+                try {
+                    op->completed();
+                } catch (...) {
+                    Log::Exception("A scene load completion threw");
+                }
+            }
+            continue;
+        }
+        ++i;
+    }
+}
+
+// --- destruction ------------------------------------------------------------------------------
+
+void Runtime::DestroyComponentNow(Component* c) {
+    Object* obj = c->gameObject();
+    if (c->enableNotified_) {
+        c->enableNotified_ = false;
+        Invoke(c, "OnDisable", [c] { c->OnDisable(); });
+    }
+    if (c->awoken_) Invoke(c, "OnDestroy", [c] { c->OnDestroy(); });
+    StopAllRoutines(c);
+    RemoveFromRegistry(c);
+    for (auto& e : routines_)
+        if (e->owner == c) e->owner = nullptr;
+    c->MarkDead();
+    auto& list = obj->components_;
+    std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+}
+
+void Runtime::DestroyNow(Object* obj) {
+    std::vector<Object*> subtree;
+    CollectSubtree(obj, subtree);
+    // Notify the whole subtree first, then remove it.
+    for (Object* o : subtree) {
+        const bool active = o->activeInHierarchy();
+        for (auto& owned : o->components_) {
+            Component* c = owned.get();
+            StopAllRoutines(c);
+            if (c->enableNotified_) {
+                c->enableNotified_ = false;
+                if (active) Invoke(c, "OnDisable", [c] { c->OnDisable(); });
+            }
+        }
+    }
+    for (Object* o : subtree)
+        for (auto& owned : o->components_) {
+            Component* c = owned.get();
+            if (c->awoken_) Invoke(c, "OnDestroy", [c] { c->OnDestroy(); });
+        }
+    std::unordered_set<Object*> doomed(subtree.begin(), subtree.end());
+    for (Object* o : subtree) {
+        for (auto& owned : o->components_) {
+            Component* c = owned.get();
+            StopAllRoutines(c);
+            RemoveFromRegistry(c);
+            for (auto& e : routines_)
+                if (e->owner == c) e->owner = nullptr;
+            c->MarkDead();
+        }
+        o->MarkDead();
+    }
+    if (Transform* parent = obj->transform().parent()) std::erase(parent->children_, &obj->transform());
+    obj->transform().parent_ = nullptr;
+    Scene* scene = obj->scene_;
+    auto& objs = SceneAccess::Objects(*scene);
+    // Detach the subtree's links before the objects go, so destructors see no dangling parents.
+    for (Object* o : subtree) {
+        o->transform().children_.clear();
+        o->transform().parent_ = nullptr;
+    }
+    std::erase_if(objs, [&](const std::unique_ptr<Object>& p) { return doomed.count(p.get()) != 0; });
+}
+
+void Runtime::FlushDestroyed() {
+    while (!pendingObjects_.empty() || !pendingComponents_.empty()) {
+        std::vector<Component*> comps;
+        comps.swap(pendingComponents_);
+        for (Component* c : comps) {
+            if (!c->IsAlive()) continue;
+            DestroyComponentNow(c);
+        }
+        std::vector<Object*> objs;
+        objs.swap(pendingObjects_);
+        for (Object* o : objs) {
+            if (!o->IsAlive()) continue;
+            DestroyNow(o);
+        }
+    }
+    std::erase_if(routines_, [](const std::unique_ptr<RoutineEntry>& e) { return e->finished; });
+}
+
+// --- frame --------------------------------------------------------------------------------------
+
+int Runtime::AddHook(FramePhase phase, std::function<void()> cb) {
+    const int id = nextHookId_++;
+    hooks_.push_back({id, phase, std::move(cb)});
+    return id;
+}
+
+void Runtime::RemoveHook(int id) {
+    std::erase_if(hooks_, [id](const FrameHook& h) { return h.id == id; });
+}
+
+void Runtime::RunHooks(FramePhase phase) {
+    const std::vector<FrameHook> snapshot = hooks_;
+    for (const auto& h : snapshot) {
+        if (h.phase != phase || !h.callback) continue;
+        try {
+            h.callback();
+        } catch (const std::exception& e) {
+            Log::Exception(std::string("A frame hook threw: ") + e.what());
+        } catch (...) {
+            Log::Exception("A frame hook threw an unknown exception");
+        }
+    }
+}
+
+void Runtime::Post(std::function<void()> work) {
+    std::lock_guard<std::mutex> lock(postMutex_);
+    posted_.push_back(std::move(work));
+}
+
+void Runtime::DeliverPosted() {
+    std::vector<std::function<void()>> work;
+    {
+        std::lock_guard<std::mutex> lock(postMutex_);
+        work.swap(posted_);
+    }
+    for (auto& w : work) {
+        try {
+            if (w) w();
+        } catch (...) {
+            Log::Exception("Posted main-thread work threw");
+        }
+    }
+}
+
+void Runtime::ForEachEligible(bool requireStarted, const std::function<void(Component*)>& fn) {
+    const std::vector<Component*> snapshot = registry_;
+    for (Component* c : snapshot) {
+        if (c->destroyRequested_ || !c->enableNotified_) continue;
+        if (requireStarted && !c->started_) continue;
+        fn(c);
+    }
+}
+
+void Runtime::StartPass() {
+    ForEachEligible(false, [this](Component* c) {
+        if (c->started_) return;
+        c->started_ = true;
+        Invoke(c, "Start", [c] { c->Start(); });
+    });
+}
+
+void Runtime::Frame(float realDt) {
+    if (!std::isfinite(realDt) || realDt < 0.0f) realDt = 0.0f;
+    inFrame = true;
+    ++Time::frameCount;
+
+    float scale = Time::timeScale;
+    if (!std::isfinite(scale) || scale < 0.0f) scale = 0.0f;
+    const float capped = std::min(realDt, Time::maximumDeltaTime);
+    const double scaledDt = static_cast<double>(capped) * static_cast<double>(scale);
+
+    Time::unscaledDeltaTime = realDt;
+    Time::realtimeAsDouble += realDt;
+    Time::realtimeSinceStartup = static_cast<float>(Time::realtimeAsDouble);
+    Time::unscaledTime = Time::realtimeSinceStartup;
+    Time::timeAsDouble += scaledDt;
+    Time::time = static_cast<float>(Time::timeAsDouble);
+
+    // 1. Input and main-thread completions.
+    RunHooks(FramePhase::PollInput);
+    DeliverPosted();
+
+    // 2. Fixed steps.
+    StartPass();
+    fixedAccumulator_ += scaledDt;
+    const double fixedStep = std::max(Time::fixedDeltaTime, 1e-4f);
+    int steps = 0;
+    while (fixedAccumulator_ >= fixedStep) {
+        if (steps >= Time::maxFixedStepsPerFrame) {
+            fixedAccumulator_ = std::fmod(fixedAccumulator_, fixedStep);
+            break;
+        }
+        Time::inFixedTimeStep = true;
+        Time::deltaTime = static_cast<float>(fixedStep);
+        Time::fixedTime += static_cast<float>(fixedStep);
+        ForEachEligible(true, [this](Component* c) { Invoke(c, "FixedUpdate", [c] { c->FixedUpdate(); }); });
+        RunHooks(FramePhase::AfterFixedStep);
+        Time::inFixedTimeStep = false;
+        fixedAccumulator_ -= fixedStep;
+        ++steps;
+    }
+
+    // 3. Update.
+    Time::deltaTime = static_cast<float>(scaledDt);
+    StartPass();
+    ForEachEligible(true, [this](Component* c) { Invoke(c, "Update", [c] { c->Update(); }); });
+
+    // 4. Timed sequences.
+    RunRoutines();
+
+    // 5. LateUpdate.
+    ForEachEligible(true, [this](Component* c) { Invoke(c, "LateUpdate", [c] { c->LateUpdate(); }); });
+
+    // 6. Tweens and UI.
+    RunHooks(FramePhase::Tweens);
+
+    // 7. Audio, scene loads, destruction, scene switch, render.
+    AudioSource::AdvanceAll(realDt);
+    AdvanceAsyncLoads();
+    FlushDestroyed();
+    if (pendingSwitch_) {
+        auto info = std::move(pendingSwitch_);
+        SwitchScene(*info);
+        FlushDestroyed();
+    }
+    RunHooks(FramePhase::Render);
+    inFrame = false;
+}
+
+void Runtime::Reset() {
+    inFrame = false;
+    pendingSwitch_.reset();
+    asyncLoads_.clear();
+    // Unload everything, the persistent scene too, with the usual callbacks.
+    while (!scenes_.empty()) {
+        UnloadScene(scenes_.back().get());
+        scenes_.pop_back();
+    }
+    for (auto& e : routines_)
+        if (e->handle) e->handle.destroy();
+    routines_.clear();
+    registry_.clear();
+    pendingObjects_.clear();
+    pendingComponents_.clear();
+    sceneInfos.clear();
+    hooks_.clear();
+    {
+        std::lock_guard<std::mutex> lock(postMutex_);
+        posted_.clear();
+    }
+    fixedAccumulator_ = 0.0;
+    scenes_.push_back(std::make_unique<Scene>(kPersistentSceneName, -1));
+    scenes_.push_back(std::make_unique<Scene>(kUntitledSceneName, -1));
+    activeScene_ = scenes_.back().get();
+    Time::Reset();
+    SceneManager::asyncLoadFrames = 3;
+}
+
+void VisitActiveComponents(const std::function<bool(Component*)>& fn) { Runtime::Get().VisitActiveComponents(fn); }
+
+}  // namespace detail
+
+// --- public facades -----------------------------------------------------------------------------
+
+void Engine::Frame(float realDeltaSeconds) { detail::Runtime::Get().Frame(realDeltaSeconds); }
+bool Engine::InFrame() { return detail::Runtime::Get().inFrame; }
+
+void Engine::Reset() {
+    detail::Runtime::Get().Reset();
+    Application::Reset();
+    QualitySettings::Reset();
+    AudioListener::Reset();
+}
+
+int Engine::AddFrameHook(FramePhase phase, std::function<void()> callback) {
+    return detail::Runtime::Get().AddHook(phase, std::move(callback));
+}
+void Engine::RemoveFrameHook(int id) { detail::Runtime::Get().RemoveHook(id); }
+void Engine::Post(std::function<void()> work) { detail::Runtime::Get().Post(std::move(work)); }
+void Engine::SetApplicationPaused(bool paused) { detail::Runtime::Get().ApplicationPause(paused); }
+
+void SceneManager::RegisterScene(std::string name, int buildIndex, Builder builder) {
+    auto& infos = detail::Runtime::Get().sceneInfos;
+    std::erase_if(infos, [&](const detail::SceneInfo& s) { return s.name == name || s.buildIndex == buildIndex; });
+    infos.push_back({std::move(name), buildIndex, std::move(builder)});
+    std::sort(infos.begin(), infos.end(),
+              [](const detail::SceneInfo& a, const detail::SceneInfo& b) { return a.buildIndex < b.buildIndex; });
+}
+
+bool SceneManager::IsRegistered(std::string_view name) { return detail::Runtime::Get().FindScene(name) != nullptr; }
+
+int SceneManager::sceneCountInBuildSettings() {
+    return static_cast<int>(detail::Runtime::Get().sceneInfos.size());
+}
+
+bool SceneManager::LoadScene(std::string_view name) {
+    auto& rt = detail::Runtime::Get();
+    const detail::SceneInfo* info = rt.FindScene(name);
+    if (!info) {
+        Log::Error("Scene '" + std::string(name) + "' is not registered");
+        return false;
+    }
+    rt.RequestSceneSwitch(*info);
+    return true;
+}
+
+bool SceneManager::LoadScene(int buildIndex) {
+    auto& rt = detail::Runtime::Get();
+    const detail::SceneInfo* info = rt.FindScene(buildIndex);
+    if (!info) {
+        Log::Error("No scene has build index " + std::to_string(buildIndex));
+        return false;
+    }
+    rt.RequestSceneSwitch(*info);
+    return true;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
+    auto& rt = detail::Runtime::Get();
+    if (!rt.FindScene(name)) {
+        Log::Error("Scene '" + std::string(name) + "' is not registered");
+        return nullptr;
+    }
+    auto op = std::make_shared<AsyncOperation>();
+    SceneManagerAccess::SetName(*op, std::string(name));
+    rt.AddAsyncLoad(op);
+    return op;
+}
+
+Scene& SceneManager::GetActiveScene() { return detail::Runtime::Get().ActiveScene(); }
+
+}  // namespace engine

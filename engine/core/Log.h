@@ -1,0 +1,48 @@
+#pragma once
+// The engine's log: leveled messages, a filter level and subscribers.
+//
+// Message types keep the numeric order of a classic engine log: Error, Assert, Warning, Log,
+// Exception. The filter lets a message through when its type is at or below `filterLogType`
+// in that order; exceptions always pass. Subscribers see every message that passes the filter,
+// with its text, a stack trace text (empty here) and its type.
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
+
+const char* LogTypeName(LogType type);
+
+class Log {
+public:
+    using Handler = std::function<void(const std::string& text, const std::string& stackTrace, LogType type)>;
+
+    static void Message(LogType type, std::string_view text);
+    static void Info(std::string_view text) { Message(LogType::Log, text); }
+    static void Warning(std::string_view text) { Message(LogType::Warning, text); }
+    static void Error(std::string_view text) { Message(LogType::Error, text); }
+    static void Assert(std::string_view text) { Message(LogType::Assert, text); }
+    static void Exception(std::string_view text) { Message(LogType::Exception, text); }
+
+    // Subscribes a handler; returns an id for Unsubscribe. Handlers may subscribe or
+    // unsubscribe others while a message is being delivered.
+    static int Subscribe(Handler handler);
+    static void Unsubscribe(int id);
+
+    // Messages at or below this type pass (exceptions always pass). Default: everything.
+    static inline LogType filterLogType = LogType::Log;
+    // Messages of this type or more severe (numerically lower, or exceptions) are also
+    // echoed to stderr. Default: warnings and worse.
+    static inline LogType echoLevel = LogType::Warning;
+    static inline bool echoToStderr = true;
+
+    // True when the message of this type would pass the filter.
+    static bool Passes(LogType type);
+
+    // Back to the defaults with no subscribers (tests).
+    static void Reset();
+};
+
+}  // namespace engine

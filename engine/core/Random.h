@@ -1,0 +1,36 @@
+#pragma once
+// Seedable random numbers. Each purpose (traffic, sound picks, ...) draws from its own stream,
+// so adding draws for one purpose does not change the sequence of another; every stream is
+// derived from one global seed.
+#include <cstdint>
+#include <string_view>
+
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+class Random {
+public:
+    explicit Random(std::uint64_t seed = 0x9E3779B97F4A7C15ull) { Seed(seed); }
+    void Seed(std::uint64_t seed);
+
+    std::uint64_t NextU64();
+    // Uniform in [lo, hi], both ends included; the bounds may come in either order.
+    int RangeInclusive(int lo, int hi);
+    // Uniform in [0, 1).
+    float Value();
+    // Uniform in [lo, hi).
+    float Range(float lo, float hi);
+    // Uniform inside the unit sphere (length at most 1).
+    Vector3 InsideUnitSphere();
+
+    // The stream for a purpose, seeded from the global seed and the purpose's name.
+    static Random& Stream(std::string_view purpose);
+    // Reseeds every stream (existing and future) from this seed.
+    static void SetGlobalSeed(std::uint64_t seed);
+
+private:
+    std::uint64_t s_[4]{};
+};
+
+}  // namespace engine

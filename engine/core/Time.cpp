@@ -1,0 +1,22 @@
+#include "engine/core/Time.h"
+
+namespace engine {
+
+void Time::Reset() {
+    timeScale = 1.0f;
+    deltaTime = 0.0f;
+    unscaledDeltaTime = 0.0f;
+    time = 0.0f;
+    unscaledTime = 0.0f;
+    realtimeSinceStartup = 0.0f;
+    timeAsDouble = 0.0;
+    realtimeAsDouble = 0.0;
+    fixedDeltaTime = 0.02f;
+    fixedTime = 0.0f;
+    maximumDeltaTime = 1.0f / 3.0f;
+    maxFixedStepsPerFrame = 17;
+    frameCount = 0;
+    inFixedTimeStep = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+// Rotations. Euler angles are in degrees and apply about z, then x, then y (so yaw is outermost),
+// the usual order for a y-up, left-handed world with z forward.
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+struct Quaternion {
+    float x = 0.0f, y = 0.0f, z = 0.0f, w = 1.0f;
+
+    static constexpr Quaternion Identity() { return {0, 0, 0, 1}; }
+    static Quaternion AngleAxis(float degrees, const Vector3& axis);
+    static Quaternion Euler(float xDeg, float yDeg, float zDeg);
+    static Quaternion Euler(const Vector3& deg) { return Euler(deg.x, deg.y, deg.z); }
+    static Quaternion Inverse(const Quaternion& q);
+    static float Dot(const Quaternion& a, const Quaternion& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+    // Angle in degrees between two rotations.
+    static float Angle(const Quaternion& a, const Quaternion& b);
+    static Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
+
+    // Euler angles in degrees, each in [0, 360).
+    Vector3 EulerAngles() const;
+    Quaternion Normalized() const;
+
+    Quaternion operator*(const Quaternion& o) const;
+    Vector3 operator*(const Vector3& v) const;
+    constexpr bool operator==(const Quaternion& o) const = default;
+};
+
+}  // namespace engine

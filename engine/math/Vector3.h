@@ -1,0 +1,48 @@
+#pragma once
+#include <cmath>
+
+namespace engine {
+
+struct Vector3 {
+    float x = 0.0f, y = 0.0f, z = 0.0f;
+
+    constexpr Vector3() = default;
+    constexpr Vector3(float x_, float y_, float z_) : x(x_), y(y_), z(z_) {}
+
+    static constexpr Vector3 Zero() { return {0, 0, 0}; }
+    static constexpr Vector3 One() { return {1, 1, 1}; }
+    static constexpr Vector3 Up() { return {0, 1, 0}; }
+    static constexpr Vector3 Right() { return {1, 0, 0}; }
+    static constexpr Vector3 Forward() { return {0, 0, 1}; }
+
+    constexpr Vector3 operator+(const Vector3& o) const { return {x + o.x, y + o.y, z + o.z}; }
+    constexpr Vector3 operator-(const Vector3& o) const { return {x - o.x, y - o.y, z - o.z}; }
+    constexpr Vector3 operator-() const { return {-x, -y, -z}; }
+    constexpr Vector3 operator*(float s) const { return {x * s, y * s, z * s}; }
+    constexpr Vector3 operator/(float s) const { return {x / s, y / s, z / s}; }
+    Vector3& operator+=(const Vector3& o) { x += o.x; y += o.y; z += o.z; return *this; }
+    Vector3& operator-=(const Vector3& o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
+    Vector3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
+    constexpr bool operator==(const Vector3& o) const = default;
+
+    float Magnitude() const { return std::sqrt(x * x + y * y + z * z); }
+    constexpr float SqrMagnitude() const { return x * x + y * y + z * z; }
+    Vector3 Normalized() const {
+        const float m = Magnitude();
+        return m > 1e-5f ? *this / m : Zero();
+    }
+    static constexpr float Dot(const Vector3& a, const Vector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+    static constexpr Vector3 Cross(const Vector3& a, const Vector3& b) {
+        return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+    }
+    static constexpr Vector3 Scale(const Vector3& a, const Vector3& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+    static float Distance(const Vector3& a, const Vector3& b) { return (a - b).Magnitude(); }
+    static Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
+        t = t < 0 ? 0 : (t > 1 ? 1 : t);
+        return a + (b - a) * t;
+    }
+};
+
+constexpr Vector3 operator*(float s, const Vector3& v) { return v * s; }
+
+}  // namespace engine

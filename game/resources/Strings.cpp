@@ -1,0 +1,1 @@
+#include "game/resources/Strings.h"

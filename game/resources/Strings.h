@@ -1,0 +1,7 @@
+#pragma once
+// Every text the game stores or shows: save keys, scene names, tags and user-visible words.
+namespace game::Strings {
+
+inline constexpr const char* kGameTitle = "Overtake";
+
+}  // namespace game::Strings
