@@ -33,6 +33,10 @@ void Application::OpenURL(const std::string& url) {
 }
 
 void Application::Reset() {
+    identifier = kDefaultIdentifier;
+    version = kDefaultVersion;
+    platform = kDefaultPlatform;
+    isDebugBuild = kIsDebugBuild;
     targetFrameRate = -1;
     sleepTimeout = SleepTimeout::SystemSetting;
     memoryOverride_ = -1;

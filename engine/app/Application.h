@@ -12,16 +12,19 @@ struct SleepTimeout {
 
 class Application {
 public:
-    // Reverse-domain identifier of the application (the store page link ends with it).
-    static inline std::string identifier = "games.overtake.ride";
-    static inline std::string version = "0.1.0";
-    static inline std::string platform = "Linux";
-    static inline bool isDebugBuild =
+    static constexpr const char* kDefaultIdentifier = "games.overtake.ride";
+    static constexpr const char* kDefaultVersion = "0.1.0";
+    static constexpr const char* kDefaultPlatform = "Linux";
 #ifdef NDEBUG
-        false;
+    static constexpr bool kIsDebugBuild = false;
 #else
-        true;
+    static constexpr bool kIsDebugBuild = true;
 #endif
+    // Reverse-domain identifier of the application (the store page link ends with it).
+    static inline std::string identifier = kDefaultIdentifier;
+    static inline std::string version = kDefaultVersion;
+    static inline std::string platform = kDefaultPlatform;
+    static inline bool isDebugBuild = kIsDebugBuild;
     // Frames per second the desktop driver aims for; -1 means as fast as possible.
     static inline int targetFrameRate = -1;
     // Screen sleep time-out (SleepTimeout values or seconds).
@@ -39,6 +42,7 @@ public:
     static void Quit() { quitRequested_ = true; }
     static bool quitRequested() { return quitRequested_; }
 
+    // Every fact above back to its start-up value (tests, restarts).
     static void Reset();
 
 private:

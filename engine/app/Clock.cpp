@@ -34,6 +34,10 @@ DateTime Clock::Now() {
                                      static_cast<std::int64_t>(offset) * DateTime::kTicksPerSecond);
 }
 
+int Clock::UtcOffsetSecondsAt(double unixSeconds) {
+    return source ? fixedOffsetSeconds : SystemOffsetSeconds(unixSeconds);
+}
+
 void Clock::Set(std::function<double()> unixSecondsSource, int utcOffsetSeconds) {
     source = std::move(unixSecondsSource);
     fixedOffsetSeconds = utcOffsetSeconds;

@@ -16,6 +16,9 @@ public:
     // seconds; pass nullptr to go back to the system clock.
     static void Set(std::function<double()> unixSecondsSource, int utcOffsetSeconds = 0);
     static void Reset() { Set(nullptr); }
+    // Offset of local time from UTC at that instant, in seconds: the set offset while a source
+    // is set, else the system's time zone.
+    static int UtcOffsetSecondsAt(double unixSeconds);
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/app/Clock.h"
+
 namespace engine {
 
 namespace {
@@ -33,8 +35,13 @@ DateTime DateTime::FromBinary(std::int64_t binary) {
     if (u & kKindLocal) {
         std::int64_t t = static_cast<std::int64_t>(u & kTicksMask);
         if (t > kMaxTicks) t -= kTicksCeiling;
+        // The stored ticks are UTC; read back in the reader's time zone, so the value compares
+        // with the reader's Clock::Now.
+        const double unixSeconds =
+            static_cast<double>(t - kUnixEpochTicks) / static_cast<double>(kTicksPerSecond);
         d.kind = DateTimeKind::Local;
-        d.ticks = t;  // UTC ticks; the reader's zone is not known here
+        d.utcOffsetTicks = static_cast<std::int64_t>(Clock::UtcOffsetSecondsAt(unixSeconds)) * kTicksPerSecond;
+        d.ticks = t + d.utcOffsetTicks;
     } else if (u & kKindUtc) {
         d.kind = DateTimeKind::Utc;
         d.ticks = static_cast<std::int64_t>(u & kTicksMask);

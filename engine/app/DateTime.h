@@ -2,7 +2,8 @@
 // A calendar instant in 100-nanosecond ticks since 0001-01-01 00:00, with its kind (local, UTC
 // or unspecified), and its 64-bit binary form: the ticks in the low 62 bits and the kind in the
 // top two. A local time is stored as its UTC ticks with the local kind, so it reads back as the
-// same instant in any time zone.
+// same instant in any time zone, with the wall-clock ticks and offset of the reader's zone
+// (Clock::UtcOffsetSecondsAt).
 #include <cstdint>
 
 namespace engine {

@@ -1,19 +1,30 @@
 #include "engine/audio/AudioSource.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "engine/audio/AudioListener.h"
 
 namespace engine {
 
 namespace {
+// Never freed: sources owned by the runtime may be destroyed during static destruction at exit.
 std::vector<AudioSource*>& AllSources() {
-    static std::vector<AudioSource*> sources;
-    return sources;
+    static auto* sources = new std::vector<AudioSource*>();
+    return *sources;
 }
 }  // namespace
 
 AudioSource::AudioSource() { AllSources().push_back(this); }
 
 AudioSource::~AudioSource() { std::erase(AllSources(), this); }
+
+float AudioSource::effectiveVolume() const {
+    if (mute) return 0.0f;
+    const float listener = AudioListener::volume;
+    const float master = listener > 0.0f ? (listener > 1.0f ? 1.0f : listener) : 0.0f;
+    return volume_ * master;
+}
 
 void AudioSource::Play() {
     ++playCount_;
@@ -42,7 +53,10 @@ void AudioSource::Advance(float dt) {
         time_ += dt;
         if (time_ >= clip->length) {
             if (loop && clip->length > 0.0f) {
-                while (time_ >= clip->length) time_ -= clip->length;
+                // fmod, not repeated subtraction: after a long pause the step can be so large
+                // that subtracting a short clip's length no longer changes the float.
+                time_ = std::fmod(time_, clip->length);
+                if (!(time_ >= 0.0f && time_ < clip->length)) time_ = 0.0f;
             } else {
                 playing_ = false;
                 time_ = 0.0f;

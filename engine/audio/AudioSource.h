@@ -20,8 +20,10 @@ public:
     bool mute = false;
 
     float volume() const { return volume_; }
-    // Clamped to 0..1.
-    void SetVolume(float v) { volume_ = v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
+    // Clamped to 0..1 (a value that is not a number counts as 0).
+    void SetVolume(float v) { volume_ = v > 0.0f ? (v > 1.0f ? 1.0f : v) : 0.0f; }
+    // What the mixer plays at: 0 when muted, else volume times the listener's volume (0..1).
+    float effectiveVolume() const;
 
     // Starts the clip from its beginning (restarting it when it already plays).
     void Play();

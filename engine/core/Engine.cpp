@@ -2,21 +2,27 @@
 //
 // One frame (Engine::Frame), in this order:
 //   1. PollInput hooks (input backends), then work posted from other threads (HTTP and service
-//      completions) runs on the main thread.
+//      completions) runs on the main thread. Time (deltaTime included) is already this frame's.
 //   2. Start for components on their first active frame; then fixed steps of fixedDeltaTime over
 //      an accumulator of scaled frame time (at most maxFixedStepsPerFrame per frame, the rest is
 //      dropped): each step runs FixedUpdate, then the AfterFixedStep hooks (physics, triggers).
 //   3. Start for components created during the fixed steps; Update with the scaled deltaTime
 //      (real frame time capped at maximumDeltaTime, times timeScale).
 //   4. Timed sequences (routines) whose waits are over are resumed, in start order.
-//   5. LateUpdate (cameras).
+//   5. Start for components created during Update or the routines; LateUpdate (cameras).
 //   6. Tweens hooks (tweens, UI events).
-//   7. Audio sources advance by the real frame time; asynchronous scene loads advance; the
-//      destroy flush (OnDisable, OnDestroy, then the objects go); a pending scene switch runs
-//      (old scenes unloaded, the new one built, every Awake of it, then OnEnable); Render hooks.
-// Within each phase, components run by ExecutionOrder() then creation order. Components created
-// during a phase join the next phase that runs. Exceptions escaping a callback are logged and
-// the frame goes on.
+//   7. Audio sources advance by the real frame time; asynchronous scene loads advance (a load
+//      that is ready and allowed switches its scene here, after a destroy flush); the destroy
+//      flush (OnDisable, OnDestroy, then the objects go); a pending scene switch runs (old scenes
+//      unloaded, the new one built, every Awake of it, then OnEnable; a switch that the new
+//      scene asks for follows at once); Render hooks.
+// Within each phase, components run by ExecutionOrder() then creation order. A component created
+// during the frame gets its Start at the next of the Start points above (before Update, before
+// LateUpdate, or the next frame's first) and joins the phases from there; fixed steps still due
+// in the frame it was created in skip it. A scene switch asked for during a frame or from inside a
+// component callback waits for the end of the frame (or of the switch that is running), so no
+// callback sees its objects vanish. Exceptions escaping a callback are logged and the frame
+// goes on.
 #include "engine/core/Engine.h"
 
 #include <algorithm>
@@ -24,6 +30,7 @@
 #include <exception>
 #include <string>
 #include <unordered_set>
+#include <utility>
 
 #include "engine/app/Application.h"
 #include "engine/audio/AudioListener.h"
@@ -57,6 +64,24 @@ namespace {
 constexpr const char* kPersistentSceneName = "DontDestroyOnLoad";
 constexpr const char* kUntitledSceneName = "Untitled";
 
+// Frame times are floats (0.1 s is 0.100000001..., 0.02 s is 0.0199999995...), so summed frame
+// times land a hair off the exact sum. A wait counts as over within a few microseconds of its
+// end, so that three frames of 0.1 s end a 0.3-second wait on the third frame, not the fourth.
+bool TimeReached(double now, double until) {
+    if (!(until == until)) return true;  // a wait of NaN seconds
+    const double tolerance = 1e-6 + 1e-7 * std::fabs(until);
+    return now + tolerance >= until;
+}
+
+// Counts nested component callbacks (and routine bodies) while they run.
+struct CallbackScope {
+    explicit CallbackScope(int& depth) : depth_(depth) { ++depth_; }
+    ~CallbackScope() { --depth_; }
+    CallbackScope(const CallbackScope&) = delete;
+    CallbackScope& operator=(const CallbackScope&) = delete;
+    int& depth_;
+};
+
 bool ComesBefore(const Component* a, const Component* b) {
     const int oa = a->ExecutionOrder(), ob = b->ExecutionOrder();
     if (oa != ob) return oa < ob;
@@ -84,6 +109,7 @@ Runtime::Runtime() {
 Scene& Runtime::ActiveScene() { return *activeScene_; }
 
 void Runtime::Invoke(Component* c, const char* what, const std::function<void()>& fn) {
+    CallbackScope scope(callbackDepth_);
     try {
         fn();
     } catch (const std::exception& e) {
@@ -96,7 +122,7 @@ void Runtime::Invoke(Component* c, const char* what, const std::function<void()>
 }
 
 Object* Runtime::CreateObject(std::string name) {
-    Scene* target = buildingScene_ ? buildingScene_ : activeScene_;
+    Scene* target = buildingScene_ ? buildingScene_ : (activeScene_ ? activeScene_ : scenes_.back().get());
     auto owned = std::unique_ptr<Object>(new Object(std::move(name)));
     Object* raw = owned.get();
     raw->scene_ = target;
@@ -119,7 +145,13 @@ void Runtime::AwakeAndEnable(Component* c) {
 void Runtime::OnAttached(Component* c) {
     c->serial_ = nextSerial_++;
     registry_.insert(std::upper_bound(registry_.begin(), registry_.end(), c, ComesBefore), c);
-    if (buildingScene_ == nullptr && c->gameObject()->activeInHierarchy()) AwakeAndEnable(c);
+    if (buildingScene_ != nullptr) {
+        // Woken with the rest of the scene, wherever its object ends up (it may be moved to
+        // the persistent scene, or be an existing object the builder adds to).
+        pendingAwake_.push_back(c);
+    } else if (c->gameObject()->activeInHierarchy()) {
+        AwakeAndEnable(c);
+    }
 }
 
 void Runtime::RemoveFromRegistry(Component* c) {
@@ -131,15 +163,24 @@ void Runtime::RemoveFromRegistry(Component* c) {
     }
 }
 
+bool Runtime::DeferredWhileBuilding(Component* c) {
+    // While a scene is built, components that never woke wait for the scene's wake-up pass;
+    // components that are awake already (on persistent objects) hear changes at once.
+    if (buildingScene_ == nullptr || c->awoken_) return false;
+    if (std::find(pendingAwake_.begin(), pendingAwake_.end(), c) == pendingAwake_.end()) pendingAwake_.push_back(c);
+    return true;
+}
+
 void Runtime::OnActiveChanged(Object* obj, bool wasActive) {
     const bool nowActive = obj->activeInHierarchy();
-    if (wasActive == nowActive || buildingScene_ != nullptr) return;
+    if (wasActive == nowActive) return;
     std::vector<Object*> subtree;
     CollectSubtree(obj, subtree);
     for (Object* o : subtree) {
         if (o->activeInHierarchy() != nowActive) continue;  // kept inactive by itself
         for (std::size_t i = 0; i < o->components_.size(); ++i) {
             Component* c = o->components_[i].get();
+            if (DeferredWhileBuilding(c)) continue;
             if (nowActive) {
                 AwakeAndEnable(c);
             } else {
@@ -154,7 +195,7 @@ void Runtime::OnActiveChanged(Object* obj, bool wasActive) {
 }
 
 void Runtime::OnEnabledChanged(Component* c) {
-    if (!c->gameObject()->activeInHierarchy() || buildingScene_ != nullptr) return;
+    if (!c->gameObject()->activeInHierarchy() || DeferredWhileBuilding(c)) return;
     if (c->enabled_) {
         AwakeAndEnable(c);
     } else if (c->enableNotified_) {
@@ -171,13 +212,18 @@ void Runtime::RequestDestroy(Object* obj) {
         o->destroyRequested_ = true;
         for (auto& c : o->components_) c->destroyRequested_ = true;
     }
-    pendingObjects_.push_back(obj);
+    pendingObjects_.emplace_back(obj, obj->AliveToken());
 }
 
 void Runtime::RequestDestroy(Component* c) {
     if (c == nullptr || c->destroyRequested_) return;
     c->destroyRequested_ = true;
-    pendingComponents_.push_back(c);
+    pendingComponents_.emplace_back(c, c->AliveToken());
+}
+
+void Runtime::OnReparented(Object* obj) {
+    // Leaving a parent that is to be destroyed does not save an object marked with it.
+    if (obj->destroyRequested_) pendingObjects_.emplace_back(obj, obj->AliveToken());
 }
 
 void Runtime::MoveToPersistent(Object* obj) {
@@ -257,10 +303,10 @@ bool Runtime::AdvanceRoutine(Routine::Handle h) {
             if (frame <= p.suspendFrame) return false;
             break;
         case Routine::WaitKind::GameSeconds:
-            if (frame <= p.suspendFrame || Time::timeAsDouble < p.until) return false;
+            if (frame <= p.suspendFrame || !TimeReached(Time::timeAsDouble, p.until)) return false;
             break;
         case Routine::WaitKind::RealSeconds:
-            if (frame <= p.suspendFrame || Time::realtimeAsDouble < p.until) return false;
+            if (frame <= p.suspendFrame || !TimeReached(Time::realtimeAsDouble, p.until)) return false;
             break;
         case Routine::WaitKind::Until: {
             if (frame <= p.suspendFrame) return false;
@@ -303,7 +349,10 @@ RoutineHandle Runtime::StartRoutine(Component* owner, Routine routine) {
     RoutineEntry* e = entry.get();
     routines_.push_back(std::move(entry));
     e->running = true;
-    e->handle.resume();
+    {
+        CallbackScope scope(callbackDepth_);
+        e->handle.resume();
+    }
     e->running = false;
     if (e->handle.done() || e->handle.promise().error) {
         ReportRoutineError(e->handle);
@@ -317,8 +366,11 @@ RoutineHandle Runtime::StartRoutine(Component* owner, Routine routine) {
     return RoutineHandle{e->id};
 }
 
+// The stop functions walk by index: destroying a coroutine frame runs its locals' destructors,
+// which may start routines.
 void Runtime::StopRoutine(Component* owner, RoutineHandle h) {
-    for (auto& e : routines_) {
+    for (std::size_t i = 0; i < routines_.size(); ++i) {
+        RoutineEntry* e = routines_[i].get();
         if (e->id != h.id || e->owner != owner || e->finished) continue;
         e->stopRequested = true;
         if (!e->running) {
@@ -330,7 +382,8 @@ void Runtime::StopRoutine(Component* owner, RoutineHandle h) {
 }
 
 void Runtime::StopAllRoutines(Component* owner) {
-    for (auto& e : routines_) {
+    for (std::size_t i = 0; i < routines_.size(); ++i) {
+        RoutineEntry* e = routines_[i].get();
         if (e->owner != owner || e->finished) continue;
         e->stopRequested = true;
         if (!e->running) {
@@ -381,25 +434,77 @@ const SceneInfo* Runtime::FindScene(int buildIndex) const {
 }
 
 void Runtime::RequestSceneSwitch(const SceneInfo& info) {
-    if (inFrame) {
+    // During a frame, inside a component's callback or while another switch runs, the switch
+    // waits: switching at once would free the objects of the code that asked for it while that
+    // code still runs. Between frames it happens at once, with any switch its own scene asks for.
+    if (inFrame || callbackDepth_ > 0 || switching_) {
         pendingSwitch_ = std::make_unique<SceneInfo>(info);
-    } else {
-        SwitchScene(info);
+        return;
+    }
+    pendingSwitch_ = std::make_unique<SceneInfo>(info);
+    RunPendingSwitches();
+}
+
+void Runtime::RunPendingSwitches() {
+    // A scene whose Awake asks for another scene is left at once; a chain that never settles
+    // goes on at the end of the next frame.
+    constexpr int kMaxChainedSwitches = 8;
+    for (int i = 0; i < kMaxChainedSwitches && pendingSwitch_; ++i) {
+        const std::unique_ptr<SceneInfo> next = std::move(pendingSwitch_);
+        SwitchScene(*next);
         FlushDestroyed();
     }
 }
 
 void Runtime::UnloadScene(Scene* scene) {
     auto& objs = SceneAccess::Objects(*scene);
-    std::vector<Object*> roots;
-    for (auto& o : objs)
-        if (o->transform().parent() == nullptr) roots.push_back(o.get());
-    for (Object* r : roots) RequestDestroy(r);
-    FlushDestroyed();
+    // Objects that the callbacks below create go with the scene, and are destroyed in the next pass.
+    Scene* const previousActive = activeScene_;
+    activeScene_ = scene;
+    constexpr int kMaxPasses = 16;
+    for (int pass = 0; pass < kMaxPasses && !objs.empty(); ++pass) {
+        std::vector<Object*> roots;
+        for (auto& o : objs)
+            if (o->transform().parent() == nullptr && !o->destroyRequested_) roots.push_back(o.get());
+        for (Object* r : roots) RequestDestroy(r);
+        FlushDestroyed();
+    }
+    if (!objs.empty()) {
+        Log::Error("Unloading scene '" + scene->name() +
+                   "': callbacks kept creating objects; the rest are removed unheard");
+        DiscardObjects(scene);
+    }
+    activeScene_ = previousActive;
+}
+
+void Runtime::DiscardObjects(Scene* scene) {
+    auto& objs = SceneAccess::Objects(*scene);
+    for (auto& o : objs) {
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component* c = o->components_[i].get();
+            StopAllRoutines(c);
+            RemoveFromRegistry(c);
+            std::erase(pendingAwake_, c);
+            for (auto& e : routines_)
+                if (e->owner == c) e->owner = nullptr;
+            c->MarkDead();
+        }
+        o->MarkDead();
+    }
+    for (auto& o : objs) {
+        // Links to parents outside the scene go first, then links inside it.
+        if (Transform* parent = o->transform().parent(); parent && parent->gameObject()->scene_ != scene)
+            std::erase(parent->children_, &o->transform());
+        o->transform().children_.clear();
+        o->transform().parent_ = nullptr;
+    }
+    objs.clear();
 }
 
 void Runtime::SwitchScene(const SceneInfo& infoIn) {
     const SceneInfo info = infoIn;  // the registry may change while the builder runs
+    const bool wasSwitching = switching_;
+    switching_ = true;
     // Unload every scene but the persistent one.
     while (scenes_.size() > 1) {
         Scene* s = scenes_.back().get();
@@ -419,15 +524,16 @@ void Runtime::SwitchScene(const SceneInfo& infoIn) {
         Log::Exception("Building scene '" + info.name + "' threw an unknown exception");
     }
     buildingScene_ = nullptr;
-    // Every Awake of the scene (with its OnEnable), in execution order, before any Start.
+    // Every Awake of the scene (with its OnEnable), in execution order, before any Start. This
+    // covers every component the builder attached, also to objects outside the new scene.
     std::vector<Component*> created;
-    for (auto& o : SceneAccess::Objects(*scene))
-        for (auto& c : o->components_) created.push_back(c.get());
+    created.swap(pendingAwake_);
     std::sort(created.begin(), created.end(), ComesBefore);
     for (Component* c : created) {
         if (!c->IsAlive() || c->destroyRequested_) continue;
         if (c->gameObject()->activeInHierarchy()) AwakeAndEnable(c);
     }
+    switching_ = wasSwitching;
 }
 
 void Runtime::AdvanceAsyncLoads() {
@@ -478,11 +584,12 @@ void Runtime::DestroyComponentNow(Component* c) {
 void Runtime::DestroyNow(Object* obj) {
     std::vector<Object*> subtree;
     CollectSubtree(obj, subtree);
-    // Notify the whole subtree first, then remove it.
+    // Notify the whole subtree first, then remove it. The callbacks may add components to
+    // these objects, so the lists are walked by index.
     for (Object* o : subtree) {
         const bool active = o->activeInHierarchy();
-        for (auto& owned : o->components_) {
-            Component* c = owned.get();
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component* c = o->components_[i].get();
             StopAllRoutines(c);
             if (c->enableNotified_) {
                 c->enableNotified_ = false;
@@ -491,14 +598,28 @@ void Runtime::DestroyNow(Object* obj) {
         }
     }
     for (Object* o : subtree)
-        for (auto& owned : o->components_) {
-            Component* c = owned.get();
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component* c = o->components_[i].get();
             if (c->awoken_) Invoke(c, "OnDestroy", [c] { c->OnDestroy(); });
         }
     std::unordered_set<Object*> doomed(subtree.begin(), subtree.end());
+    // Objects the callbacks put under the subtree were not told; they move out to the root and
+    // are destroyed in the flush's next pass.
+    {
+        std::vector<Object*> now;
+        CollectSubtree(obj, now);
+        for (Object* o : now) {
+            if (doomed.count(o) != 0) continue;
+            Transform& t = o->transform();
+            if (t.parent() == nullptr || doomed.count(t.parent()->gameObject()) == 0) continue;
+            std::erase(t.parent_->children_, &t);
+            t.parent_ = nullptr;
+            RequestDestroy(o);
+        }
+    }
     for (Object* o : subtree) {
-        for (auto& owned : o->components_) {
-            Component* c = owned.get();
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component* c = o->components_[i].get();
             StopAllRoutines(c);
             RemoveFromRegistry(c);
             for (auto& e : routines_)
@@ -507,30 +628,35 @@ void Runtime::DestroyNow(Object* obj) {
         }
         o->MarkDead();
     }
-    if (Transform* parent = obj->transform().parent()) std::erase(parent->children_, &obj->transform());
-    obj->transform().parent_ = nullptr;
-    Scene* scene = obj->scene_;
-    auto& objs = SceneAccess::Objects(*scene);
     // Detach the subtree's links before the objects go, so destructors see no dangling parents.
+    // A callback may have moved part of it elsewhere (another parent, another scene).
+    std::vector<Scene*> scenes;
     for (Object* o : subtree) {
-        o->transform().children_.clear();
-        o->transform().parent_ = nullptr;
+        Transform& t = o->transform();
+        if (t.parent_ && doomed.count(t.parent_->gameObject()) == 0) std::erase(t.parent_->children_, &t);
+        t.children_.clear();
+        t.parent_ = nullptr;
+        if (std::find(scenes.begin(), scenes.end(), o->scene_) == scenes.end()) scenes.push_back(o->scene_);
     }
-    std::erase_if(objs, [&](const std::unique_ptr<Object>& p) { return doomed.count(p.get()) != 0; });
+    for (Scene* scene : scenes)
+        std::erase_if(SceneAccess::Objects(*scene),
+                      [&](const std::unique_ptr<Object>& p) { return doomed.count(p.get()) != 0; });
 }
 
 void Runtime::FlushDestroyed() {
+    // Entries are checked through their alive tokens, not dereferenced: one entry's destruction
+    // may free another (an object reparented under a doomed one goes with it).
     while (!pendingObjects_.empty() || !pendingComponents_.empty()) {
-        std::vector<Component*> comps;
-        comps.swap(pendingComponents_);
-        for (Component* c : comps) {
-            if (!c->IsAlive()) continue;
+        auto comps = std::move(pendingComponents_);
+        pendingComponents_.clear();
+        auto objs = std::move(pendingObjects_);
+        pendingObjects_.clear();
+        for (auto& [c, token] : comps) {
+            if (token.expired()) continue;
             DestroyComponentNow(c);
         }
-        std::vector<Object*> objs;
-        objs.swap(pendingObjects_);
-        for (Object* o : objs) {
-            if (!o->IsAlive()) continue;
+        for (auto& [o, token] : objs) {
+            if (token.expired()) continue;
             DestroyNow(o);
         }
     }
@@ -550,9 +676,14 @@ void Runtime::RemoveHook(int id) {
 }
 
 void Runtime::RunHooks(FramePhase phase) {
+    // From a copy, so hooks may add and remove hooks; one removed meanwhile (its owner may be
+    // gone) does not run, one added meanwhile runs from the next frame.
     const std::vector<FrameHook> snapshot = hooks_;
     for (const auto& h : snapshot) {
         if (h.phase != phase || !h.callback) continue;
+        const bool stillThere =
+            std::any_of(hooks_.begin(), hooks_.end(), [&h](const FrameHook& x) { return x.id == h.id; });
+        if (!stillThere) continue;
         try {
             h.callback();
         } catch (const std::exception& e) {
@@ -616,6 +747,8 @@ void Runtime::Frame(float realDt) {
     Time::unscaledTime = Time::realtimeSinceStartup;
     Time::timeAsDouble += scaledDt;
     Time::time = static_cast<float>(Time::timeAsDouble);
+    // This frame's step, for everything before Update too (input hooks, completions, Start).
+    Time::deltaTime = static_cast<float>(scaledDt);
 
     // 1. Input and main-thread completions.
     RunHooks(FramePhase::PollInput);
@@ -649,7 +782,8 @@ void Runtime::Frame(float realDt) {
     // 4. Timed sequences.
     RunRoutines();
 
-    // 5. LateUpdate.
+    // 5. LateUpdate, after Start for components that arrived during Update or the routines.
+    StartPass();
     ForEachEligible(true, [this](Component* c) { Invoke(c, "LateUpdate", [c] { c->LateUpdate(); }); });
 
     // 6. Tweens and UI.
@@ -659,11 +793,7 @@ void Runtime::Frame(float realDt) {
     AudioSource::AdvanceAll(realDt);
     AdvanceAsyncLoads();
     FlushDestroyed();
-    if (pendingSwitch_) {
-        auto info = std::move(pendingSwitch_);
-        SwitchScene(*info);
-        FlushDestroyed();
-    }
+    RunPendingSwitches();
     RunHooks(FramePhase::Render);
     inFrame = false;
 }
@@ -672,11 +802,18 @@ void Runtime::Reset() {
     inFrame = false;
     pendingSwitch_.reset();
     asyncLoads_.clear();
-    // Unload everything, the persistent scene too, with the usual callbacks.
+    // Unload everything, the persistent scene too, with the usual callbacks; the callbacks may
+    // not switch scenes any more.
+    switching_ = true;
     while (!scenes_.empty()) {
         UnloadScene(scenes_.back().get());
+        activeScene_ = nullptr;
         scenes_.pop_back();
     }
+    switching_ = false;
+    pendingSwitch_.reset();
+    pendingAwake_.clear();
+    buildingScene_ = nullptr;
     for (auto& e : routines_)
         if (e->handle) e->handle.destroy();
     routines_.clear();

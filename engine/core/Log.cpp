@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -11,11 +12,24 @@ struct Subscription {
     int id;
     Log::Handler handler;
 };
+// Messages may come from worker threads (HTTP); the list is guarded, handlers run unlocked.
+// Never freed, so that objects torn down at exit may still log or unsubscribe.
+std::mutex& SubscriptionMutex() {
+    static auto* m = new std::mutex();
+    return *m;
+}
 std::vector<Subscription>& Subscriptions() {
-    static std::vector<Subscription> subs;
-    return subs;
+    static auto* subs = new std::vector<Subscription>();
+    return *subs;
 }
 int nextId = 1;
+
+bool StillSubscribed(int id) {
+    std::lock_guard<std::mutex> lock(SubscriptionMutex());
+    for (const auto& s : Subscriptions())
+        if (s.id == id) return true;
+    return false;
+}
 }  // namespace
 
 const char* LogTypeName(LogType type) {
@@ -39,27 +53,39 @@ void Log::Message(LogType type, std::string_view text) {
     if (echoToStderr && (type == LogType::Exception || static_cast<int>(type) <= static_cast<int>(echoLevel))) {
         std::fprintf(stderr, "[%s] %s\n", LogTypeName(type), message.c_str());
     }
-    // Copy, so a handler may change the subscriptions while we deliver.
-    const std::vector<Subscription> snapshot = Subscriptions();
+    // Deliver from a copy, so a handler may change the subscriptions; one that was removed
+    // meanwhile is skipped (its owner may be gone), one that was added hears the next message.
+    std::vector<Subscription> snapshot;
+    {
+        std::lock_guard<std::mutex> lock(SubscriptionMutex());
+        snapshot = Subscriptions();
+    }
     static const std::string noTrace;
-    for (const auto& sub : snapshot) {
-        if (sub.handler) sub.handler(message, noTrace, type);
+    for (std::size_t i = 0; i < snapshot.size(); ++i) {
+        const auto& sub = snapshot[i];
+        if (!sub.handler) continue;
+        if (!StillSubscribed(sub.id)) continue;
+        sub.handler(message, noTrace, type);
     }
 }
 
 int Log::Subscribe(Handler handler) {
+    std::lock_guard<std::mutex> lock(SubscriptionMutex());
     const int id = nextId++;
     Subscriptions().push_back({id, std::move(handler)});
     return id;
 }
 
 void Log::Unsubscribe(int id) {
-    auto& subs = Subscriptions();
-    std::erase_if(subs, [id](const Subscription& s) { return s.id == id; });
+    std::lock_guard<std::mutex> lock(SubscriptionMutex());
+    std::erase_if(Subscriptions(), [id](const Subscription& s) { return s.id == id; });
 }
 
 void Log::Reset() {
-    Subscriptions().clear();
+    {
+        std::lock_guard<std::mutex> lock(SubscriptionMutex());
+        Subscriptions().clear();
+    }
     filterLogType = LogType::Log;
     echoLevel = LogType::Warning;
     echoToStderr = true;

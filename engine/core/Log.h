@@ -1,7 +1,7 @@
 #pragma once
 // The engine's log: leveled messages, a filter level and subscribers.
 //
-// Message types keep the numeric order of a classic engine log: Error, Assert, Warning, Log,
+// Message types in order of severity, most severe first: Error, Assert, Warning, Log; then
 // Exception. The filter lets a message through when its type is at or below `filterLogType`
 // in that order; exceptions always pass. Subscribers see every message that passes the filter,
 // with its text, a stack trace text (empty here) and its type.
@@ -27,7 +27,9 @@ public:
     static void Exception(std::string_view text) { Message(LogType::Exception, text); }
 
     // Subscribes a handler; returns an id for Unsubscribe. Handlers may subscribe or
-    // unsubscribe others while a message is being delivered.
+    // unsubscribe others while a message is being delivered: a handler removed meanwhile does
+    // not get that message, one added meanwhile gets the next. Messages may be logged from any
+    // thread; handlers run on the thread that logs.
     static int Subscribe(Handler handler);
     static void Unsubscribe(int id);
 

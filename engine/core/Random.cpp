@@ -1,5 +1,6 @@
 #include "engine/core/Random.h"
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,7 +21,8 @@ std::uint64_t HashName(std::string_view s) {
     return h;
 }
 
-std::uint64_t globalSeed = 20261230ull;
+constexpr std::uint64_t kDefaultGlobalSeed = 20261230ull;
+std::uint64_t globalSeed = kDefaultGlobalSeed;
 std::map<std::string, std::unique_ptr<Random>, std::less<>>& Streams() {
     static std::map<std::string, std::unique_ptr<Random>, std::less<>> streams;
     return streams;
@@ -59,7 +61,13 @@ int Random::RangeInclusive(int lo, int hi) {
 
 float Random::Value() { return static_cast<float>(NextU64() >> 40) / static_cast<float>(1ull << 24); }
 
-float Random::Range(float lo, float hi) { return lo + (hi - lo) * Value(); }
+float Random::Range(float lo, float hi) {
+    const float v = lo + (hi - lo) * Value();
+    // Rounding can land on hi when the range is coarse in float; keep the upper end open.
+    if (lo < hi && v >= hi) return std::nextafter(hi, lo);
+    if (hi < lo && v <= hi) return std::nextafter(hi, lo);
+    return v;
+}
 
 Vector3 Random::InsideUnitSphere() {
     for (;;) {
@@ -81,5 +89,7 @@ void Random::SetGlobalSeed(std::uint64_t seed) {
     globalSeed = seed;
     for (auto& [name, stream] : Streams()) stream->Seed(globalSeed ^ HashName(name));
 }
+
+void Random::ResetToClassDefaults() { SetGlobalSeed(kDefaultGlobalSeed); }
 
 }  // namespace engine

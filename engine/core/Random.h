@@ -28,6 +28,8 @@ public:
     static Random& Stream(std::string_view purpose);
     // Reseeds every stream (existing and future) from this seed.
     static void SetGlobalSeed(std::uint64_t seed);
+    // Back to the start-up global seed, every stream reseeded from it (tests).
+    static void ResetToClassDefaults();
 
 private:
     std::uint64_t s_[4]{};

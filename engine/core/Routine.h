@@ -10,9 +10,11 @@
 // A Routine does nothing until its component starts it with Component::StartRoutine, which runs
 // the body at once up to its first wait. The frame loop then resumes it once per frame (after
 // Update) when its wait is over. A wait never ends in the frame it began: even a zero-second
-// wait resumes on the next frame. A routine ends when its body returns, when it is stopped,
-// when its object is deactivated or when its component is destroyed; a stop requested while the
-// routine itself runs takes effect at its next suspension point. An exception escaping the body
+// wait resumes on the next frame. A timed wait ends on the first frame whose clock has reached
+// its end (within a few microseconds, so that float frame times do not push it a frame late).
+// A routine ends when its body returns, when it is stopped, when its object is deactivated or
+// when its component is destroyed; a stop requested while the routine itself runs takes effect
+// at its next suspension point. An exception escaping the body
 // is logged and ends the routine.
 //
 // Coroutine parameters are copied into the frame: pass by value, and don't use capturing

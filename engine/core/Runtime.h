@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -53,6 +54,7 @@ public:
     void RequestDestroy(Object* obj);
     void RequestDestroy(Component* c);
     void MoveToPersistent(Object* obj);
+    void OnReparented(Object* obj);
     void MoveToScene(Object* obj, Scene* target);
     void VisitActiveComponents(const std::function<bool(Component*)>& fn);
     void VisitActiveObjects(const std::function<bool(Object*)>& fn);
@@ -95,8 +97,12 @@ private:
     void DestroyNow(Object* obj);
     void DestroyComponentNow(Component* c);
     void SwitchScene(const SceneInfo& info);
+    void RunPendingSwitches();
     void UnloadScene(Scene* scene);
+    // Removes a scene's objects without callbacks (last resort of UnloadScene).
+    void DiscardObjects(Scene* scene);
     void AwakeAndEnable(Component* c);
+    bool DeferredWhileBuilding(Component* c);
     void Invoke(Component* c, const char* what, const std::function<void()>& fn);
     void RemoveFromRegistry(Component* c);
 
@@ -105,8 +111,9 @@ private:
     std::vector<std::unique_ptr<Scene>> scenes_;  // [0] is the persistent scene
     Scene* activeScene_ = nullptr;
     Scene* buildingScene_ = nullptr;
-    std::vector<Object*> pendingObjects_;
-    std::vector<Component*> pendingComponents_;
+    // Waiting for the destroy flush, each with its alive token (an entry may die before its turn).
+    std::vector<std::pair<Object*, std::weak_ptr<char>>> pendingObjects_;
+    std::vector<std::pair<Component*, std::weak_ptr<char>>> pendingComponents_;
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
     std::uint64_t nextRoutineId_ = 1;
     std::vector<FrameHook> hooks_;
@@ -115,6 +122,9 @@ private:
     std::vector<std::function<void()>> posted_;
     double fixedAccumulator_ = 0.0;
     std::unique_ptr<SceneInfo> pendingSwitch_;
+    bool switching_ = false;          // a scene switch (unload, build, wake) is running
+    int callbackDepth_ = 0;           // component callbacks running right now
+    std::vector<Component*> pendingAwake_;  // attached while a scene is built
     std::vector<std::shared_ptr<AsyncOperation>> asyncLoads_;
 
     friend struct ::engine::SceneManagerAccess;

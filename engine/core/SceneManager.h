@@ -5,7 +5,10 @@
 //
 // A synchronous load requested during a frame takes effect at the end of that frame (after the
 // destroy flush), so the frame's callbacks never see half a scene; requested between frames it
-// takes effect at once. An asynchronous load advances over a few frames with `progress` rising
+// takes effect at once. Asked for while a scene is being loaded (by its builder, Awake or
+// OnEnable) it follows as soon as that scene is up; asked for from another component callback
+// between frames (an Awake inside AddComponent, OnApplicationPause) it waits for the end of
+// the next frame. An asynchronous load advances over a few frames with `progress` rising
 // to 0.9; while `allowSceneActivation` is false it holds there, and once allowed the scene
 // switches at the end of a frame, `progress` becomes 1 and `isDone` true.
 #include <functional>

@@ -73,6 +73,7 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         const Vector3 parentScale = parent_ ? parent_->lossyScale() : Vector3::One();
         localScale = DivideScale(worldScale, parentScale);
     }
+    detail::Runtime::Get().OnReparented(owner_);
     detail::Runtime::Get().OnActiveChanged(owner_, wasActive);
     return true;
 }

@@ -9,6 +9,7 @@ namespace engine {
 
 Quaternion Quaternion::AngleAxis(float degrees, const Vector3& axis) {
     const Vector3 n = axis.Normalized();
+    if (n.SqrMagnitude() == 0.0f) return Identity();  // no axis: no rotation
     const float half = degrees * Mathf::Deg2Rad * 0.5f;
     const float s = std::sin(half);
     return {n.x * s, n.y * s, n.z * s, std::cos(half)};
@@ -79,21 +80,27 @@ float Wrap360(float deg) {
 }  // namespace
 
 Vector3 Quaternion::EulerAngles() const {
-    // Inverse of q = qy * qx * qz.
-    const Quaternion q = Normalized();
-    const float sinX = 2.0f * (q.w * q.x - q.y * q.z);
-    float ex, ey, ez;
-    if (std::fabs(sinX) >= 0.99999f) {
-        // Gimbal lock: put all of the remaining rotation into y.
-        ex = std::copysign(90.0f, sinX);
-        ey = 2.0f * std::atan2(q.y, q.w) * Mathf::Rad2Deg;
-        ez = 0.0f;
+    // Inverse of q = qy * qx * qz, in double. The pitch comes from atan2 of its sine and cosine
+    // rather than asin of the sine, which loses accuracy near +-90 degrees.
+    const Quaternion n = Normalized();
+    const double x = n.x, y = n.y, z = n.z, w = n.w;
+    const double sinX = 2.0 * (w * x - y * z);
+    const double cosXsinY = 2.0 * (x * z + w * y);
+    const double cosXcosY = 1.0 - 2.0 * (x * x + y * y);
+    const double cosX = std::sqrt(cosXsinY * cosXsinY + cosXcosY * cosXcosY);
+    constexpr double kRad2Deg = 180.0 / 3.14159265358979323846;
+    double ex = std::atan2(sinX, cosX) * kRad2Deg;
+    double ey, ez;
+    if (cosX < 1e-6) {
+        // Gimbal lock: y and z turn about the same axis; put all of it into y.
+        ex = sinX > 0.0 ? 90.0 : -90.0;
+        ey = 2.0 * std::atan2(y, w) * kRad2Deg;
+        ez = 0.0;
     } else {
-        ex = std::asin(sinX) * Mathf::Rad2Deg;
-        ey = std::atan2(2.0f * (q.w * q.y + q.x * q.z), 1.0f - 2.0f * (q.x * q.x + q.y * q.y)) * Mathf::Rad2Deg;
-        ez = std::atan2(2.0f * (q.w * q.z + q.x * q.y), 1.0f - 2.0f * (q.x * q.x + q.z * q.z)) * Mathf::Rad2Deg;
+        ey = std::atan2(cosXsinY, cosXcosY) * kRad2Deg;
+        ez = std::atan2(2.0 * (x * y + w * z), 1.0 - 2.0 * (x * x + z * z)) * kRad2Deg;
     }
-    return {Wrap360(ex), Wrap360(ey), Wrap360(ez)};
+    return {Wrap360(static_cast<float>(ex)), Wrap360(static_cast<float>(ey)), Wrap360(static_cast<float>(ez))};
 }
 
 }  // namespace engine
