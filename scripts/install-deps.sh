@@ -9,6 +9,7 @@ packages=(
   libsqlite3-dev
   libgtest-dev libgmock-dev
   libbenchmark-dev
+  locales
 )
 
 missing=()

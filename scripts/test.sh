@@ -8,16 +8,32 @@ cd "$(dirname "$0")/.."
 
 jobs=$(nproc)
 
+# A language with a decimal comma and a thousands dot, so the tests of number texts run under a
+# locale other than C. Generated once; the tests skip that case when it is missing.
+if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+  if command -v localedef >/dev/null 2>&1 && [ -d /usr/share/i18n/locales ] && [ -e /usr/share/i18n/locales/de_DE ]; then
+    localedef -i de_DE -f UTF-8 de_DE.UTF-8 2>/dev/null || echo "(could not generate de_DE.UTF-8; locale tests will skip)"
+  fi
+fi
+
 echo "== Debug build with AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake --preset debug >/dev/null
 cmake --build --preset debug -j "$jobs"
 
 echo "== Tests"
 ctest_log=build/debug/ctest-output.txt
-ctest --preset debug -j "$jobs" 2>&1 | tee "$ctest_log"
-summary=$(grep -E '[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$ctest_log" | tail -n 1)
+ctest_status=0
+ctest --preset debug -j "$jobs" 2>&1 | tee "$ctest_log" || ctest_status=$?
+summary=$(grep -E '[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$ctest_log" | tail -n 1 || true)
 total=$(sed -E 's/.*out of ([0-9]+).*/\1/' <<<"$summary")
 failed=$(sed -E 's/.*passed, ([0-9]+) tests? failed.*/\1/' <<<"$summary")
+if [ "$ctest_status" -ne 0 ] || [ -z "$summary" ]; then
+  echo "tests: ${total:-?} run, ${failed:-?} failed"
+  exit 1
+fi
+
+echo "== Headless run of the game"
+./build/debug/overtake --headless --frames 30 --data-dir build/debug/headless-data
 
 echo "== Fuzz targets (clang, libFuzzer)"
 cmake --preset fuzz >/dev/null
@@ -29,7 +45,12 @@ for src in fuzz/*.cpp; do
   corpus="build/fuzz/corpus-$name"
   mkdir -p "$corpus"
   echo "-- $name (20 s)"
-  "$target" -max_total_time=20 -print_final_stats=0 "$corpus" 2>&1 | tail -n 3
+  if ! "$target" -max_total_time=20 -print_final_stats=0 "$corpus" >"build/fuzz/$name.log" 2>&1; then
+    tail -n 40 "build/fuzz/$name.log"
+    echo "fuzz target $name found a fault"
+    exit 1
+  fi
+  tail -n 2 "build/fuzz/$name.log"
 done
 
 echo "== Benchmarks (release)"

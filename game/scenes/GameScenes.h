@@ -1,0 +1,17 @@
+#pragma once
+// The game's scenes: names, build indices and builders.
+namespace engine { class Scene; }
+
+namespace game {
+
+// Registers every scene of the game with the scene manager (safe to call again).
+void RegisterGameScenes();
+
+// The scene the game starts in.
+int FirstSceneBuildIndex();
+
+// Builds the first scene: the start-up object, the sound controller and the bike catalogue,
+// all three kept across scene changes.
+void BuildFirstScene(engine::Scene& scene);
+
+}  // namespace game

@@ -1,0 +1,40 @@
+#include "game/state/GameSettings.h"
+
+#include "engine/render/QualitySettings.h"
+
+namespace game {
+
+void GameSettings::ApplyQualityLevel() {
+    switch (qualityLevel) {
+        case QualityLevel::High:
+            engine::QualitySettings::SetQualityLevel(3);
+            break;
+        case QualityLevel::Medium:
+            engine::QualitySettings::SetQualityLevel(2);
+            weatherEffects = false;
+            break;
+        case QualityLevel::Low:
+            engine::QualitySettings::SetQualityLevel(1);
+            weatherEffects = false;
+            break;
+    }
+}
+
+void GameSettings::ResetToClassDefaults() {
+    qualityLevel = QualityLevel::Medium;
+    speedUnit = SpeedUnit::Kmh;
+    driveOnLeft = false;
+    bloodEffects = false;
+    weatherEffects = true;
+    selectedGlove = 0;
+    gloveUnlocked.clear();
+    nextSceneName.clear();
+    ridesStarted = 0;
+    playTime = 0.0f;
+    timeRanOut = false;
+    brakeNeverUsed = false;
+    rideCountdownEnabled = false;
+    forceGamepadInput = false;
+}
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+// Small settings kept as plain preference entries, one integer under its own key each. The
+// operations are static so that the save system and the screens can use them without an
+// instance.
+//
+// A load returns the stored integer, or the default when the key is absent. A save only writes
+// the entry: it reaches the file with the next flush made elsewhere.
+#include "engine/core/Component.h"
+
+namespace game {
+
+class StaticsAndConstants : public engine::Component {
+public:
+    // Camera views stored by SaveViewMode.
+    static constexpr int kViewFirstPerson = 0;
+    static constexpr int kViewThirdPerson = 1;
+
+    // How often the rate-us prompt came up; default 0.
+    static int LoadRateUsCounter();
+    static void SaveRateUsCounter(int value);
+
+    // The camera view; default third person.
+    static int LoadViewMode();
+    static void SaveViewMode(int value);
+
+    // Index of the control option chosen on the settings screen; default 0.
+    static int LoadControlOption();
+    static void SaveControlOption(int value);
+
+    // Non-zero when sound effects are muted; default 0.
+    static int LoadEffectsMuted();
+    static void SaveEffectsMuted(int value);
+
+    // Non-zero when music is muted; default 0.
+    static int LoadMusicMuted();
+    static void SaveMusicMuted(int value);
+};
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#pragma once
+// Shared helpers: pausing, scene changes, unit conversion, number labels and experience formulas.
+#include <string>
+#include <string_view>
+
+namespace game {
+
+struct Utility {
+    // The kind of the last pause: true when it also silenced the music. Set by PauseGame,
+    // cleared by ResumeGame.
+    static inline bool pauseStopsMusic = false;
+
+    // The game counts as paused while the time scale is below 0.1.
+    static bool IsPaused();
+    // Freezes game time (a tiny scale, not 0, so the frame loop keeps running) and fades the
+    // effects out, and the music too when stopMusic.
+    static void PauseGame(bool stopMusic);
+    // Restores game time and fades back in what the last pause faded out.
+    static void ResumeGame();
+
+    // Remembers sceneName for the loading screen and opens the loading scene at once.
+    static void LoadSceneViaLoadingScreen(const std::string& sceneName);
+    // Loads the ride scene for the selected location and time of day through the loading screen,
+    // silencing every sound first.
+    static void ReloadRideScene();
+
+    static float SpeedToMph(float kmh);
+    static float DistanceToMiles(float km);
+
+    // Whole number with its thousands grouped: 1234567 -> "1,234,567", -1000 -> "-1,000".
+    static std::string FormatGroupedNumber(int value);
+    // Reads what FormatGroupedNumber wrote. A text that is not a whole number in int range gives
+    // 0 and logs a warning.
+    static int ParseGroupedNumber(std::string_view text);
+
+    // Experience for the career level of this zero-based index.
+    static int GetCareerMissionXp(int missionIndex);
+    // Experience needed for this player level.
+    static int GetXpForPlayerLevel(int level);
+
+    // Puts the static fields back to their defaults (tests).
+    static void ResetToClassDefaults();
+};
+
+}  // namespace game
