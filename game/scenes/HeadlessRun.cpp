@@ -35,7 +35,8 @@ bool HeadlessRun::ApplyEarnings(int cash, int gold) {
     PlayerProgress::gold += gold;
     PlayerProgress::totalGoldEarned += gold;
     SaveSystem::SaveProgressCounters();
-    return SaveSystem::SaveToDisk();
+    // Without a store file the flush only reaches memory: nothing would be there next time.
+    return SaveSystem::SaveToDisk() && engine::PlayerPrefs::IsOpen();
 }
 
 std::string HeadlessRun::Summary(int framesPlayed, int addedCash, int addedGold, bool saved) {

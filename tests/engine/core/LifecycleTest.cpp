@@ -272,7 +272,7 @@ TEST_F(LifecycleTest, DestroyRequestsHoldWhenTheHierarchyChangesBeforeTheFlush) 
          },
          true},
         {"a parent's OnDestroy that keeps a child for later scenes",
-         [this](Object* parent, Object* child) {
+         [](Object* parent, Object* child) {
              child->transform().SetParent(&parent->transform());
              parent->GetComponent<ProbeComponent>()->onDestroy = [child](ProbeComponent&) {
                  child->transform().SetParent(nullptr);

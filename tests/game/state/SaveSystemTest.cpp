@@ -179,6 +179,10 @@ TEST_F(SaveSystemTest, EveryGroupSurvivesARestartThroughTheStoreFile) {
     EXPECT_FLOAT_EQ(sound->effectsVolume, 0.125f);
     EXPECT_TRUE(sound->musicMuted);
     EXPECT_FALSE(sound->effectsMuted);
+    // The loaded settings reach the scene's sources, not only the controller's fields.
+    EXPECT_TRUE(sound->menuMusicSource->mute);
+    EXPECT_FALSE(sound->buttonClickSource->mute);
+    EXPECT_FLOAT_EQ(sound->buttonClickSource->volume(), 0.125f * sound->buttonClickVolume);
     EXPECT_TRUE(GameSettings::driveOnLeft);
     EXPECT_TRUE(GameSettings::bloodEffects);
     EXPECT_EQ(GameSettings::qualityLevel, QualityLevel::High);
@@ -249,6 +253,22 @@ TEST_F(SaveSystemTest, ChangesThatWereNeverFlushedAreLostAtRestart) {
     Quit();
     Launch();
     EXPECT_EQ(PlayerProgress::cash, 1000);
+}
+
+TEST_F(SaveSystemTest, FirstRunDateIsWrittenAtEachLaunchUntilARideIsCompleted) {
+    Launch();
+    EXPECT_TRUE(SecurePrefs::HasValidEntry(SaveKeys::kFirstRunDate));
+    const std::string stored = SecurePrefs::GetString(SaveKeys::kFirstRunDate, "");
+    EXPECT_EQ(stored, std::to_string(PlayerProgress::firstRunDate().ToBinary()));
+
+    PlayerProgress::ridesCompleted = 1;
+    SaveSystem::SaveProgressCounters();
+    engine::PlayerPrefs::DeleteKey(PrefsCipher::EncipherPrimary(SaveKeys::kFirstRunDate).value());
+    ASSERT_TRUE(SaveSystem::SaveToDisk());
+    Quit();
+
+    Launch();
+    EXPECT_FALSE(SecurePrefs::HasValidEntry(SaveKeys::kFirstRunDate));
 }
 
 TEST_F(SaveSystemTest, SelectionOfAnUnownedBikeKeepsTheLastOwnedOne) {
