@@ -101,12 +101,10 @@ int main(int argc, char** argv) {
         std::fputs("overtake: there is no window yet; running headless\n", stderr);
     }
 
+    // A store that cannot be opened (its folder included) is reported by the store itself; the
+    // game then runs from defaults, and every save reports that it was not kept.
     const std::string dataDir = engine::DataDirectory::Resolve(options->dataDir);
-    if (engine::DataDirectory::EnsureExists(dataDir)) {
-        // A store that cannot be opened is reported by the store itself; the game then runs
-        // from defaults without saving rather than not at all.
-        engine::PlayerPrefs::Open(engine::DataDirectory::StoreFilePath(dataDir));
-    }
+    engine::PlayerPrefs::Open(engine::DataDirectory::StoreFilePath(dataDir));
 
     game::RegisterGameScenes();
     if (!engine::SceneManager::LoadScene(game::FirstSceneBuildIndex())) return 1;

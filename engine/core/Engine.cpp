@@ -480,15 +480,7 @@ void Runtime::UnloadScene(Scene* scene) {
 void Runtime::DiscardObjects(Scene* scene) {
     auto& objs = SceneAccess::Objects(*scene);
     for (auto& o : objs) {
-        for (std::size_t i = 0; i < o->components_.size(); ++i) {
-            Component* c = o->components_[i].get();
-            StopAllRoutines(c);
-            RemoveFromRegistry(c);
-            std::erase(pendingAwake_, c);
-            for (auto& e : routines_)
-                if (e->owner == c) e->owner = nullptr;
-            c->MarkDead();
-        }
+        for (std::size_t i = 0; i < o->components_.size(); ++i) Retire(o->components_[i].get());
         o->MarkDead();
     }
     for (auto& o : objs) {
@@ -565,6 +557,15 @@ void Runtime::AdvanceAsyncLoads() {
 
 // --- destruction ------------------------------------------------------------------------------
 
+void Runtime::Retire(Component* c) {
+    StopAllRoutines(c);
+    RemoveFromRegistry(c);
+    std::erase(pendingAwake_, c);
+    for (auto& e : routines_)
+        if (e->owner == c) e->owner = nullptr;
+    c->MarkDead();
+}
+
 void Runtime::DestroyComponentNow(Component* c) {
     Object* obj = c->gameObject();
     if (c->enableNotified_) {
@@ -572,11 +573,7 @@ void Runtime::DestroyComponentNow(Component* c) {
         Invoke(c, "OnDisable", [c] { c->OnDisable(); });
     }
     if (c->awoken_) Invoke(c, "OnDestroy", [c] { c->OnDestroy(); });
-    StopAllRoutines(c);
-    RemoveFromRegistry(c);
-    for (auto& e : routines_)
-        if (e->owner == c) e->owner = nullptr;
-    c->MarkDead();
+    Retire(c);
     auto& list = obj->components_;
     std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
 }
@@ -618,14 +615,7 @@ void Runtime::DestroyNow(Object* obj) {
         }
     }
     for (Object* o : subtree) {
-        for (std::size_t i = 0; i < o->components_.size(); ++i) {
-            Component* c = o->components_[i].get();
-            StopAllRoutines(c);
-            RemoveFromRegistry(c);
-            for (auto& e : routines_)
-                if (e->owner == c) e->owner = nullptr;
-            c->MarkDead();
-        }
+        for (std::size_t i = 0; i < o->components_.size(); ++i) Retire(o->components_[i].get());
         o->MarkDead();
     }
     // Detach the subtree's links before the objects go, so destructors see no dangling parents.

@@ -96,6 +96,8 @@ private:
     void FlushDestroyed();
     void DestroyNow(Object* obj);
     void DestroyComponentNow(Component* c);
+    // Takes a component out of every list of the runtime and marks it dead (no callbacks).
+    void Retire(Component* c);
     void SwitchScene(const SceneInfo& info);
     void RunPendingSwitches();
     void UnloadScene(Scene* scene);

@@ -35,8 +35,7 @@ bool HeadlessRun::ApplyEarnings(int cash, int gold) {
     PlayerProgress::gold += gold;
     PlayerProgress::totalGoldEarned += gold;
     SaveSystem::SaveProgressCounters();
-    // Without a store file the flush only reaches memory: nothing would be there next time.
-    return SaveSystem::SaveToDisk() && engine::PlayerPrefs::IsOpen();
+    return SaveSystem::SaveToDisk();
 }
 
 std::string HeadlessRun::Summary(int framesPlayed, int addedCash, int addedGold, bool saved) {

@@ -7,8 +7,8 @@ namespace game {
 class HeadlessRun {
 public:
     // Adds the amounts to the balances (and to the lifetime earnings), saves the counters and
-    // flushes. Nothing to add: nothing saved, true. False when the flush failed or there is no
-    // store file to keep it in.
+    // flushes. Nothing to add: nothing saved, true. False when the flush failed (no store file
+    // included).
     static bool ApplyEarnings(int cash, int gold);
 
     // A few lines on what was loaded: balances, level, selected bike, quality, career position,

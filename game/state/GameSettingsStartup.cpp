@@ -14,8 +14,9 @@ void GameSettings::InitializeGame() {
     StartManager::gameInitialized = true;
 
     // Exactly gloveCount entries with only the first glove owned, whatever the list held.
+    static_assert(gloveCount > 0, "the first glove is always owned");
     gloveUnlocked.assign(static_cast<size_t>(gloveCount), false);
-    if (!gloveUnlocked.empty()) gloveUnlocked[0] = true;
+    gloveUnlocked[0] = true;
 
     engine::Application::sleepTimeout = engine::SleepTimeout::NeverSleep;
     SaveSystem::RunStartupLoaders();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
 
 #include "engine/core/Log.h"
@@ -15,12 +14,11 @@
 #include "game/state/GameSettings.h"
 #include "game/state/RideSettings.h"
 #include "game/state/SaveSystem.h"
+#include "game/state/Utility.h"
 
 namespace game {
 
 namespace {
-
-constexpr float kKmToMiles = 0.621371f;
 
 // The shortest text that reads back as the same float ("2", "2.2", "12.5").
 std::string DefaultFloatText(float value) {
@@ -145,9 +143,7 @@ void Levels::GradeAllLevels() {
         engine::Log::Warning(LevelTexts::kNoBikeToGradeWarning);
         return;
     }
-    const std::int64_t upgradePoints =
-        static_cast<std::int64_t>(bike->powerUpgradeCur) * BikeValues::perUpgradeIncrement;
-    const float power = bike->powerBase + static_cast<float>(upgradePoints);
+    const float power = BikeValues::ShownStat(bike->powerBase, bike->powerUpgradeCur);
     for (Level& level : missionList) GradeLevel(power, level);
 }
 
@@ -170,7 +166,7 @@ std::string Levels::GetObjectiveText(const Level& level) {
 std::string Levels::GetDistanceObjectiveText(int seconds, float km) {
     std::string text = LevelTexts::kDistanceLead;
     if (GameSettings::speedUnit == SpeedUnit::Mph) {
-        text += SecondsNumberText(km * kKmToMiles) + LevelTexts::kMilesUnit;
+        text += SecondsNumberText(Utility::DistanceToMiles(km)) + LevelTexts::kMilesUnit;
     } else {
         text += DefaultFloatText(km) + LevelTexts::kKilometresUnit;
     }

@@ -1,6 +1,7 @@
 #include "game/state/SoundController.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -149,55 +150,42 @@ void SoundController::StartFade(Group group, float startLevel, engine::Routine r
     // Two fades of one group would write against each other every frame (a pause and a quick
     // resume would leave the group stuck near silence): the newer one wins.
     if (*group.fade) StopRoutine(*group.fade);
-    *group.fade = {};
     DropDeadSources(*group.sources);
     *group.fadeLevel = startLevel;
     *group.fade = StartRoutine(std::move(routine));
 }
 
+void SoundController::FadeOut(Group group) { StartFade(group, *group.volume, FadeOutRoutine(group)); }
+
+void SoundController::FadeIn(Group group) { StartFade(group, 0.0f, FadeInRoutine(group)); }
+
 void SoundController::FadeOutAll() {
-    StartFade(Music(), musicVolume, MusicFadeOutRoutine());
-    StartFade(Effects(), effectsVolume, EffectsFadeOutRoutine());
+    FadeOut(Music());
+    FadeOut(Effects());
 }
 
-void SoundController::FadeOutEffects() { StartFade(Effects(), effectsVolume, EffectsFadeOutRoutine()); }
+void SoundController::FadeOutEffects() { FadeOut(Effects()); }
 
 void SoundController::FadeInAll() {
-    StartFade(Music(), 0.0f, MusicFadeInRoutine());
-    StartFade(Effects(), 0.0f, EffectsFadeInRoutine());
+    FadeIn(Music());
+    FadeIn(Effects());
 }
 
-void SoundController::FadeInEffects() { StartFade(Effects(), 0.0f, EffectsFadeInRoutine()); }
+void SoundController::FadeInEffects() { FadeIn(Effects()); }
 
 // The fades step with the game's clock, which runs in real time while the game is paused.
-engine::Routine SoundController::MusicFadeInRoutine() {
-    while (musicFadeLevel < musicVolume) {
-        musicFadeLevel = std::min(musicVolume, musicFadeLevel + StartManager::GetDeltaTime() * kFadeRate);
-        WriteLevel(Music(), musicFadeLevel);
+engine::Routine SoundController::FadeInRoutine(Group group) {
+    while (*group.fadeLevel < *group.volume) {
+        *group.fadeLevel = std::min(*group.volume, *group.fadeLevel + StartManager::GetDeltaTime() * kFadeRate);
+        WriteLevel(group, *group.fadeLevel);
         co_await engine::NextFrame{};
     }
 }
 
-engine::Routine SoundController::EffectsFadeInRoutine() {
-    while (effectsFadeLevel < effectsVolume) {
-        effectsFadeLevel = std::min(effectsVolume, effectsFadeLevel + StartManager::GetDeltaTime() * kFadeRate);
-        WriteLevel(Effects(), effectsFadeLevel);
-        co_await engine::NextFrame{};
-    }
-}
-
-engine::Routine SoundController::MusicFadeOutRoutine() {
-    while (musicFadeLevel > kFadeOutFloor) {
-        musicFadeLevel = std::max(0.0f, musicFadeLevel - StartManager::GetDeltaTime() * kFadeRate);
-        WriteLevel(Music(), musicFadeLevel);
-        co_await engine::NextFrame{};
-    }
-}
-
-engine::Routine SoundController::EffectsFadeOutRoutine() {
-    while (effectsFadeLevel > kFadeOutFloor) {
-        effectsFadeLevel = std::max(0.0f, effectsFadeLevel - StartManager::GetDeltaTime() * kFadeRate);
-        WriteLevel(Effects(), effectsFadeLevel);
+engine::Routine SoundController::FadeOutRoutine(Group group) {
+    while (*group.fadeLevel > kFadeOutFloor) {
+        *group.fadeLevel = std::max(0.0f, *group.fadeLevel - StartManager::GetDeltaTime() * kFadeRate);
+        WriteLevel(group, *group.fadeLevel);
         co_await engine::NextFrame{};
     }
 }
@@ -212,32 +200,28 @@ void SoundController::Play(const Source& source) {
     if (engine::AudioSource* s = source.Get()) s->Play();
 }
 
+void SoundController::PlayOneOf(std::initializer_list<const Source*> variants) {
+    Play(*variants.begin()[RandomIndex(static_cast<int>(variants.size()))]);
+}
+
 void SoundController::PlayMenuMusic() { Play(menuMusicSource); }
 
 void SoundController::PlayCrashSound() {
-    const Source* crashes[] = {&carCrash1Source, &carCrash2Source, &carCrash3Source, &carCrash4Source};
-    Play(*crashes[RandomIndex(4)]);
+    PlayOneOf({&carCrash1Source, &carCrash2Source, &carCrash3Source, &carCrash4Source});
 }
 
-void SoundController::PlayImpactSound() {
-    const Source* impacts[] = {&carImpact1Source, &carImpact2Source, &carImpact3Source};
-    Play(*impacts[RandomIndex(3)]);
-}
+void SoundController::PlayImpactSound() { PlayOneOf({&carImpact1Source, &carImpact2Source, &carImpact3Source}); }
 
 void SoundController::PlayTrafficPassSound() {
-    const Source* passes[] = {&trafficPass1Source, &trafficPass2Source, &trafficPass3Source};
-    Play(*passes[RandomIndex(3)]);
+    PlayOneOf({&trafficPass1Source, &trafficPass2Source, &trafficPass3Source});
 }
 
 void SoundController::PlayVehicleHorn(VehicleKind kind) {
-    const Source* horns[2] = {nullptr, nullptr};
     switch (kind) {
-        case VehicleKind::Car: horns[0] = &carHorn1Source; horns[1] = &carHorn2Source; break;
-        case VehicleKind::Bus: horns[0] = &busHorn1Source; horns[1] = &busHorn2Source; break;
-        case VehicleKind::Truck: horns[0] = &truckHorn1Source; horns[1] = &truckHorn2Source; break;
-        default: return;
+        case VehicleKind::Car: PlayOneOf({&carHorn1Source, &carHorn2Source}); break;
+        case VehicleKind::Bus: PlayOneOf({&busHorn1Source, &busHorn2Source}); break;
+        case VehicleKind::Truck: PlayOneOf({&truckHorn1Source, &truckHorn2Source}); break;
     }
-    Play(*horns[RandomIndex(2)]);
 }
 
 void SoundController::StartScrapeLoop() {
@@ -294,10 +278,7 @@ void SoundController::StopBikeHorn() {
 void SoundController::PlayWheelieEnd() { Play(wheelieEndSource); }
 void SoundController::PlayRain() { Play(rainSource); }
 
-void SoundController::PlayThunder() {
-    const Source* thunders[] = {&thunder1Source, &thunder2Source, &thunder3Source};
-    Play(*thunders[RandomIndex(3)]);
-}
+void SoundController::PlayThunder() { PlayOneOf({&thunder1Source, &thunder2Source, &thunder3Source}); }
 
 void SoundController::PlayApplause() { Play(applauseSource); }
 

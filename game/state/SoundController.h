@@ -6,6 +6,7 @@
 // plays at (group volume, or the fade's level) x its own base volume. The clock tick belongs to
 // neither group. Other objects add their own sources with RegisterEffectSource; sources of
 // objects that are gone are dropped from the groups.
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -172,11 +173,13 @@ private:
     static void DropDeadSources(std::vector<SourceEntry>& sources);
     static int RandomIndex(int count);
     static void Play(const Source& source);
+    // Plays one of the variants, picked at random.
+    static void PlayOneOf(std::initializer_list<const Source*> variants);
 
-    engine::Routine MusicFadeInRoutine();
-    engine::Routine EffectsFadeInRoutine();
-    engine::Routine MusicFadeOutRoutine();
-    engine::Routine EffectsFadeOutRoutine();
+    void FadeIn(Group group);
+    void FadeOut(Group group);
+    engine::Routine FadeInRoutine(Group group);
+    engine::Routine FadeOutRoutine(Group group);
 
     bool effectsLevelFromFade_ = false;
     bool musicLevelFromFade_ = false;

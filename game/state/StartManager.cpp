@@ -38,7 +38,7 @@ void StartManager::Awake() {
     // neither the clock nor the loaders: running them again would overwrite state that changed
     // since launch with what was last saved.
     if (StartManager* first = current.Get(); first != nullptr && first != this) {
-        isDuplicate_ = true;
+        // Destroying it also keeps its Start and Update from running.
         engine::Log::Warning(StartupTexts::kDuplicateStartManager);
         engine::Object::Destroy(this);
         return;
@@ -51,13 +51,11 @@ void StartManager::Awake() {
 }
 
 void StartManager::Start() {
-    if (isDuplicate_) return;
     // Not flushed: it reaches storage with the next save made elsewhere.
     engine::PlayerPrefs::SetInt(StartupTexts::kFreshLaunchKey, 1);
 }
 
 void StartManager::Update() {
-    if (isDuplicate_) return;
     const float now = engine::Time::realtimeSinceStartup;
     frameRealDelta = now - lastRealTime;
     lastRealTime = now;

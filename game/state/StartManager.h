@@ -31,9 +31,6 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
-
-private:
-    bool isDuplicate_ = false;
 };
 
 }  // namespace game

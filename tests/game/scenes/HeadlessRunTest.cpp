@@ -54,6 +54,14 @@ TEST(HeadlessRunTest, EarningsOfOneRunAreThereInTheNext) {
     EXPECT_NE(second.output.find("gold:          15\n"), std::string::npos) << second.output;
 }
 
+TEST(HeadlessRunTest, ASaveWithNowhereToGoIsReportedAsFailed) {
+    // /proc refuses new folders, also to root: the game runs from defaults and says so.
+    const RunResult run = RunGame("--headless --frames 5 --data-dir /proc/overtake-nowhere --add-cash 5");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("cash:          1005\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("save FAILED"), std::string::npos) << run.output;
+}
+
 TEST(HeadlessRunTest, BadOptionsAreRefusedWithAReason) {
     const char* cases[] = {"--frames", "--frames 0", "--frames ten", "--add-cash -5", "--data-dir", "--speed 3"};
     for (const char* arguments : cases) {
