@@ -43,6 +43,9 @@ public:
 
     // Per-type execution order within each phase: lower runs first. Default 0.
     virtual int ExecutionOrder() const { return 0; }
+    // False for pure data components (the plain Transform): they join no phase and get no
+    // lifecycle callbacks.
+    virtual bool ReceivesCallbacks() const { return true; }
 
     // Starts a timed sequence owned by this component: runs it at once up to its first wait.
     // Refused (with a warning, returning a null handle) when the object is inactive.

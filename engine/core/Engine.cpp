@@ -32,16 +32,13 @@
 #include <unordered_set>
 #include <utility>
 
-#include "engine/app/Application.h"
-#include "engine/audio/AudioListener.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/core/Module.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/render/QualitySettings.h"
 
 namespace engine {
 
@@ -144,6 +141,7 @@ void Runtime::AwakeAndEnable(Component* c) {
 
 void Runtime::OnAttached(Component* c) {
     c->serial_ = nextSerial_++;
+    if (!c->ReceivesCallbacks()) return;
     registry_.insert(std::upper_bound(registry_.begin(), registry_.end(), c, ComesBefore), c);
     if (buildingScene_ != nullptr) {
         // Woken with the rest of the scene, wherever its object ends up (it may be moved to
@@ -217,6 +215,10 @@ void Runtime::RequestDestroy(Object* obj) {
 
 void Runtime::RequestDestroy(Component* c) {
     if (c == nullptr || c->destroyRequested_) return;
+    if (c->gameObject() && &c->gameObject()->transform() == c) {
+        Log::Error("A transform cannot be destroyed on its own; destroy its object");
+        return;
+    }
     c->destroyRequested_ = true;
     pendingComponents_.emplace_back(c, c->AliveToken());
 }
@@ -666,6 +668,7 @@ void Runtime::RemoveHook(int id) {
 }
 
 void Runtime::RunHooks(FramePhase phase) {
+    Modules::RunPhase(phase);
     // From a copy, so hooks may add and remove hooks; one removed meanwhile (its owner may be
     // gone) does not run, one added meanwhile runs from the next frame.
     const std::vector<FrameHook> snapshot = hooks_;
@@ -757,20 +760,25 @@ void Runtime::Frame(float realDt) {
         Time::inFixedTimeStep = true;
         Time::deltaTime = static_cast<float>(fixedStep);
         Time::fixedTime += static_cast<float>(fixedStep);
+        ++Time::fixedStepCount;
+        RunHooks(FramePhase::BeforeFixedStep);
         ForEachEligible(true, [this](Component* c) { Invoke(c, "FixedUpdate", [c] { c->FixedUpdate(); }); });
         RunHooks(FramePhase::AfterFixedStep);
         Time::inFixedTimeStep = false;
         fixedAccumulator_ -= fixedStep;
         ++steps;
     }
+    Time::fixedStepsThisFrame = steps;
+    Time::interpolationAlpha = static_cast<float>(std::clamp(fixedAccumulator_ / fixedStep, 0.0, 1.0));
 
     // 3. Update.
     Time::deltaTime = static_cast<float>(scaledDt);
     StartPass();
     ForEachEligible(true, [this](Component* c) { Invoke(c, "Update", [c] { c->Update(); }); });
 
-    // 4. Timed sequences.
+    // 4. Timed sequences; then animation, IK and particles.
     RunRoutines();
+    RunHooks(FramePhase::AfterRoutines);
 
     // 5. LateUpdate, after Start for components that arrived during Update or the routines.
     StartPass();
@@ -780,7 +788,7 @@ void Runtime::Frame(float realDt) {
     RunHooks(FramePhase::Tweens);
 
     // 7. Audio, scene loads, destruction, scene switch, render.
-    AudioSource::AdvanceAll(realDt);
+    RunHooks(FramePhase::EndOfFrame);
     AdvanceAsyncLoads();
     FlushDestroyed();
     RunPendingSwitches();
@@ -835,9 +843,7 @@ bool Engine::InFrame() { return detail::Runtime::Get().inFrame; }
 
 void Engine::Reset() {
     detail::Runtime::Get().Reset();
-    Application::Reset();
-    QualitySettings::Reset();
-    AudioListener::Reset();
+    Modules::ResetAll();
 }
 
 int Engine::AddFrameHook(FramePhase phase, std::function<void()> callback) {

@@ -2,14 +2,9 @@
 // The frame loop. One call of Frame is one frame; see Engine.cpp for the exact order.
 #include <functional>
 
-namespace engine {
+#include "engine/core/Module.h"
 
-enum class FramePhase {
-    PollInput,       // 1. before anything else: input, queued completions
-    AfterFixedStep,  // 2. after each fixed step's FixedUpdate: physics and its callbacks
-    Tweens,          // 6. after LateUpdate: tweens, UI events
-    Render,          // 7. after the destroy flush and scene switches: drawing
-};
+namespace engine {
 
 class Engine {
 public:
@@ -18,11 +13,13 @@ public:
     // True while Frame runs.
     static bool InFrame();
 
-    // Destroys every scene and object and returns the engine's state (time, scenes, hooks,
-    // application facts, quality, audio listener) to start-up values. For tests and restarts.
+    // Destroys every scene and object and returns the engine's state (scenes, hooks, and every
+    // registered module: time, random streams, log, application facts, quality, audio, ...) to
+    // start-up values. For tests and restarts: a test fixture needs only this call.
     static void Reset();
 
-    // Registers a callback run at the given phase of every frame; returns an id for removal.
+    // Registers a callback run at the given phase of every frame, after the modules of that
+    // phase; returns an id for removal.
     static int AddFrameHook(FramePhase phase, std::function<void()> callback);
     static void RemoveFrameHook(int id);
 

@@ -1,12 +1,16 @@
 #include "engine/core/Object.h"
 
+#include <typeinfo>
+
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
 
-Object::Object(std::string name) : name_(std::move(name)), transform_(this) {}
+Object::Object(std::string name) : name_(std::move(name)) {
+    AttachTransform(std::make_unique<Transform>(), nullptr);
+}
 
 Object::~Object() = default;
 
@@ -37,7 +41,7 @@ Object* Object::Find(std::string_view name) {
 bool Object::activeInHierarchy() const {
     for (const Object* o = this; o != nullptr;) {
         if (!o->activeSelf_) return false;
-        const Transform* p = o->transform_.parent();
+        const Transform* p = o->transform_->parent();
         o = p ? p->gameObject() : nullptr;
     }
     return true;
@@ -50,12 +54,33 @@ void Object::SetActive(bool value) {
     detail::Runtime::Get().OnActiveChanged(this, was);
 }
 
-void Object::Attach(std::unique_ptr<Component> component) {
+bool Object::AttachTransform(std::unique_ptr<Component> component, Transform* incoming) {
+    if (incoming == nullptr) incoming = static_cast<Transform*>(component.get());
+    incoming->object_ = this;
+    if (transform_ == nullptr) {
+        components_.insert(components_.begin(), std::move(component));
+        transform_ = incoming;
+        return true;
+    }
+    if (typeid(*transform_) != typeid(Transform)) {
+        Log::Error("The object '" + name_ + "' already has a transform of its own kind; another was not added");
+        return false;
+    }
+    incoming->TakeOver(*transform_);
+    transform_ = incoming;
+    components_.front() = std::move(component);  // the plain transform goes
+    if (incoming->ReceivesCallbacks()) detail::Runtime::Get().OnAttached(incoming);
+    return true;
+}
+
+bool Object::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
+    if (auto* t = dynamic_cast<Transform*>(raw)) return AttachTransform(std::move(component), t);
     raw->object_ = this;
     if (destroyRequested_) raw->destroyRequested_ = true;
     components_.push_back(std::move(component));
     detail::Runtime::Get().OnAttached(raw);
+    return true;
 }
 
 Scene::~Scene() = default;

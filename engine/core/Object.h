@@ -50,18 +50,20 @@ public:
     bool activeInHierarchy() const;
     void SetActive(bool value);
 
-    Transform& transform() { return transform_; }
-    const Transform& transform() const { return transform_; }
+    // Every object has a transform (its first component) from creation to destruction.
+    Transform& transform() { return *transform_; }
+    const Transform& transform() const { return *transform_; }
     Scene* scene() const { return scene_; }
     bool isDestroyRequested() const { return destroyRequested_; }
 
+    // Adds a component. A transform type (RectTransform) replaces the object's plain transform,
+    // keeping its place in the hierarchy and its local values; null when it cannot.
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>, "T must derive from engine::Component");
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
-        Attach(std::move(owned));
-        return raw;
+        return Attach(std::move(owned)) ? raw : nullptr;
     }
 
     template <class T>
@@ -84,14 +86,15 @@ private:
     friend class Transform;
 
     explicit Object(std::string name);
-    void Attach(std::unique_ptr<Component> component);
+    bool Attach(std::unique_ptr<Component> component);
+    bool AttachTransform(std::unique_ptr<Component> component, Transform* incoming);
 
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
     bool destroyRequested_ = false;
-    Transform transform_;
+    Transform* transform_ = nullptr;
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
 };
@@ -130,7 +133,7 @@ T* Object::GetComponentInChildren() const {
     if (activeInHierarchy()) {
         if (T* own = GetComponent<T>()) return own;
     }
-    for (Transform* child : transform_.children()) {
+    for (Transform* child : transform_->children()) {
         if (T* t = child->gameObject()->GetComponentInChildren<T>()) return t;
     }
     return nullptr;

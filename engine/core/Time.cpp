@@ -15,6 +15,9 @@ void Time::Reset() {
     fixedTime = 0.0f;
     maximumDeltaTime = 1.0f / 3.0f;
     maxFixedStepsPerFrame = 17;
+    fixedStepCount = 0;
+    fixedStepsThisFrame = 0;
+    interpolationAlpha = 0.0f;
     frameCount = 0;
     inFixedTimeStep = false;
 }

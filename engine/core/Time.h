@@ -31,6 +31,13 @@ struct Time {
     // Fixed steps run per frame at most; time beyond them is dropped.
     static inline int maxFixedStepsPerFrame = 17;
 
+    // Fixed steps run since start-up, and in this frame.
+    static inline long long fixedStepCount = 0;
+    static inline int fixedStepsThisFrame = 0;
+    // How far game time is between the last fixed step and the next, 0..1 (for drawing bodies
+    // that move in fixed steps smoothly between them).
+    static inline float interpolationAlpha = 0.0f;
+
     // Frames started since start-up (the first frame is 1).
     static inline int frameCount = 0;
     // True while FixedUpdate (and the physics step after it) runs.

@@ -14,30 +14,116 @@ Vector3 DivideScale(const Vector3& v, const Vector3& s) {
 }
 }  // namespace
 
-Vector3 Transform::TransformPoint(const Vector3& local) const {
-    const Vector3 inParent = localRotation * Vector3::Scale(localScale, local) + localPosition;
-    return parent_ ? parent_->TransformPoint(inParent) : inParent;
+// A clean transform always has clean ancestors (its matrix was computed from theirs), so a
+// transform that is already dirty has a dirty subtree and the walk can stop there.
+void Transform::MarkDirty() {
+    if (!dirty_) {
+        dirty_ = true;
+        for (Transform* child : children_) child->MarkDirty();
+    }
+    OnTransformChanged();
+}
+
+const Matrix4x4& Transform::LocalToWorld() const {
+    if (dirty_) {
+        const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+        if (parent_) {
+            localToWorld_ = parent_->LocalToWorld() * local;
+            worldRotation_ = (parent_->rotation() * localRotation_).Normalized();
+        } else {
+            localToWorld_ = local;
+            worldRotation_ = localRotation_;
+        }
+        dirty_ = false;
+    }
+    return localToWorld_;
+}
+
+void Transform::SetLocalPosition(const Vector3& p) {
+    localPosition_ = p;
+    MarkDirty();
+}
+
+void Transform::SetLocalRotation(const Quaternion& q) {
+    localRotation_ = q;
+    MarkDirty();
+}
+
+void Transform::SetLocalScale(const Vector3& s) {
+    localScale_ = s;
+    MarkDirty();
+}
+
+Quaternion Transform::rotation() const {
+    LocalToWorld();
+    return worldRotation_;
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
+    // Through the hierarchy rather than a matrix inverse, so a zero scale on one axis does not
+    // lose the other two.
     const Vector3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
-    return DivideScale(Quaternion::Inverse(localRotation) * (inParent - localPosition), localScale);
+    return DivideScale(Quaternion::Inverse(localRotation_) * (inParent - localPosition_), localScale_);
 }
-
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
 
 void Transform::SetPosition(const Vector3& world) {
-    localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation : localRotation; }
-
 void Transform::SetRotation(const Quaternion& world) {
-    localRotation = parent_ ? Quaternion::Inverse(parent_->rotation()) * world : world;
+    SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * world : world);
+}
+
+void Transform::SetPositionAndRotation(const Vector3& world, const Quaternion& rot) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * rot : rot;
+    MarkDirty();
 }
 
 Vector3 Transform::lossyScale() const {
-    return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale) : localScale;
+    return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+}
+
+void Transform::Translate(const Vector3& delta, Space space) {
+    if (space == Space::World) {
+        SetPosition(position() + delta);
+    } else {
+        SetPosition(position() + TransformDirection(delta));
+    }
+}
+
+void Transform::Rotate(const Vector3& eulerDeg, Space space) {
+    const Quaternion q = Quaternion::Euler(eulerDeg);
+    if (space == Space::Self) {
+        SetLocalRotation(localRotation_ * q);
+    } else {
+        SetRotation(q * rotation());
+    }
+}
+
+void Transform::Rotate(const Vector3& axis, float degrees, Space space) {
+    if (space == Space::Self) {
+        SetLocalRotation(localRotation_ * Quaternion::AngleAxis(degrees, axis));
+    } else {
+        SetRotation(Quaternion::AngleAxis(degrees, axis) * rotation());
+    }
+}
+
+void Transform::LookAt(const Vector3& worldTarget, const Vector3& worldUp) {
+    const Vector3 dir = worldTarget - position();
+    if (dir.SqrMagnitude() < 1e-12f) return;
+    SetRotation(Quaternion::LookRotation(dir, worldUp));
+}
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount()) return nullptr;
+    return children_[static_cast<std::size_t>(index)];
+}
+
+Transform* Transform::Find(std::string_view childName) const {
+    for (Transform* child : children_)
+        if (child->gameObject()->name() == childName) return child;
+    return nullptr;
 }
 
 Transform* Transform::root() {
@@ -52,30 +138,59 @@ bool Transform::IsChildOf(const Transform* other) const {
     return false;
 }
 
+int Transform::GetSiblingIndex() const {
+    if (!parent_) return 0;
+    const auto& sib = parent_->children_;
+    return static_cast<int>(std::find(sib.begin(), sib.end(), this) - sib.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (!parent_) return;
+    auto& sib = parent_->children_;
+    std::erase(sib, this);
+    const auto at = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(sib.size())));
+    sib.insert(sib.begin() + static_cast<std::ptrdiff_t>(at), this);
+}
+
 bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_) return true;
     if (newParent && newParent->IsChildOf(this)) return false;
     const Vector3 worldPos = position();
     const Quaternion worldRot = rotation();
     const Vector3 worldScale = lossyScale();
-    const bool wasActive = owner_->activeInHierarchy();
+    Object* owner = gameObject();
+    const bool wasActive = owner->activeInHierarchy();
     if (parent_) std::erase(parent_->children_, this);
     parent_ = newParent;
     if (newParent) {
         newParent->children_.push_back(this);
         // Children live in their parent's scene.
-        Scene* target = newParent->owner_->scene();
-        if (target != owner_->scene()) detail::Runtime::Get().MoveToScene(owner_, target);
+        Scene* target = newParent->gameObject()->scene();
+        if (target != owner->scene()) detail::Runtime::Get().MoveToScene(owner, target);
     }
     if (worldPositionStays) {
-        SetPosition(worldPos);
-        SetRotation(worldRot);
         const Vector3 parentScale = parent_ ? parent_->lossyScale() : Vector3::One();
-        localScale = DivideScale(worldScale, parentScale);
+        localScale_ = DivideScale(worldScale, parentScale);
+        localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPos) : worldPos;
+        localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * worldRot : worldRot;
     }
-    detail::Runtime::Get().OnReparented(owner_);
-    detail::Runtime::Get().OnActiveChanged(owner_, wasActive);
+    MarkDirty();
+    detail::Runtime::Get().OnReparented(owner);
+    detail::Runtime::Get().OnActiveChanged(owner, wasActive);
     return true;
+}
+
+void Transform::TakeOver(Transform& old) {
+    localPosition_ = old.localPosition_;
+    localRotation_ = old.localRotation_;
+    localScale_ = old.localScale_;
+    parent_ = old.parent_;
+    children_ = std::move(old.children_);
+    old.children_.clear();
+    if (parent_) std::replace(parent_->children_.begin(), parent_->children_.end(), &old, this);
+    for (Transform* child : children_) child->parent_ = this;
+    old.parent_ = nullptr;
+    MarkDirty();
 }
 
 }  // namespace engine

@@ -1,7 +1,12 @@
 #pragma once
-// Position, rotation and scale of a scene object, relative to its parent.
+// Position, rotation and scale of a scene object, relative to its parent. Every object has
+// exactly one transform, its first component; a RectTransform (the UI's) takes the place of the
+// plain one when it is added. The local-to-world matrix is cached and recomputed only after the
+// transform or one of its ancestors changed.
 #include <vector>
 
+#include "engine/core/Component.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
@@ -10,56 +15,93 @@ namespace engine {
 class Object;
 namespace detail { class Runtime; }
 
-class Transform {
+class Transform : public Component {
 public:
-    explicit Transform(Object* owner) : owner_(owner) {}
+    Transform() = default;
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
-    Object* gameObject() const { return owner_; }
+    const Vector3& localPosition() const { return localPosition_; }
+    void SetLocalPosition(const Vector3& p);
+    const Quaternion& localRotation() const { return localRotation_; }
+    void SetLocalRotation(const Quaternion& q);
+    const Vector3& localScale() const { return localScale_; }
+    void SetLocalScale(const Vector3& s);
 
-    Vector3 localPosition{};
-    Quaternion localRotation = Quaternion::Identity();
-    Vector3 localScale = Vector3::One();
-
-    Vector3 position() const;
+    Vector3 position() const { return LocalToWorld().GetPosition(); }
     void SetPosition(const Vector3& world);
     Quaternion rotation() const;
     void SetRotation(const Quaternion& world);
+    void SetPositionAndRotation(const Vector3& world, const Quaternion& rot);
     Vector3 eulerAngles() const { return rotation().EulerAngles(); }
     void SetEulerAngles(const Vector3& deg) { SetRotation(Quaternion::Euler(deg)); }
-    Vector3 localEulerAngles() const { return localRotation.EulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& deg) { localRotation = Quaternion::Euler(deg); }
+    Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
+    void SetLocalEulerAngles(const Vector3& deg) { SetLocalRotation(Quaternion::Euler(deg)); }
     Vector3 lossyScale() const;
 
     Vector3 Forward() const { return rotation() * Vector3::Forward(); }
     Vector3 Right() const { return rotation() * Vector3::Right(); }
     Vector3 Up() const { return rotation() * Vector3::Up(); }
 
-    Vector3 TransformPoint(const Vector3& local) const;
+    // The cached local-to-world matrix and its inverse.
+    const Matrix4x4& LocalToWorld() const;
+    Matrix4x4 WorldToLocal() const { return LocalToWorld().Inverse(); }
+
+    Vector3 TransformPoint(const Vector3& local) const { return LocalToWorld().MultiplyPoint3x4(local); }
     Vector3 InverseTransformPoint(const Vector3& world) const;
     Vector3 TransformDirection(const Vector3& local) const { return rotation() * local; }
     Vector3 InverseTransformDirection(const Vector3& world) const {
         return Quaternion::Inverse(rotation()) * world;
     }
+    Vector3 TransformVector(const Vector3& local) const { return LocalToWorld().MultiplyVector(local); }
 
-    void Translate(const Vector3& delta) { localPosition += delta; }
-    void Rotate(const Vector3& eulerDeg) { localRotation = localRotation * Quaternion::Euler(eulerDeg); }
+    enum class Space { Self, World };
+    void Translate(const Vector3& delta, Space space = Space::Self);
+    void Rotate(const Vector3& eulerDeg, Space space = Space::Self);
+    void Rotate(const Vector3& axis, float degrees, Space space = Space::Self);
+    // Turns the transform so that its forward points at the target.
+    void LookAt(const Vector3& worldTarget, const Vector3& worldUp = Vector3::Up());
 
     Transform* parent() const { return parent_; }
-    // Re-parents; with worldPositionStays the world position and rotation are kept.
-    // Setting a parent that is this transform or one of its descendants is refused.
+    // Re-parents; with worldPositionStays the world position, rotation and (as far as it can)
+    // scale are kept, otherwise the local values are. Setting a parent that is this transform or
+    // one of its descendants is refused.
     bool SetParent(Transform* newParent, bool worldPositionStays = true);
     const std::vector<Transform*>& children() const { return children_; }
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    // A direct child with this name, or null.
+    Transform* Find(std::string_view childName) const;
     Transform* root();
     bool IsChildOf(const Transform* other) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+
+protected:
+    // The plain transform takes no lifecycle callbacks; it is data for the rest.
+    bool ReceivesCallbacks() const override { return false; }
+    // Called whenever the world pose of this transform may have changed.
+    virtual void OnTransformChanged() {}
+    // Marks this transform and its subtree stale.
+    void MarkDirty();
 
 private:
     friend class Object;
     friend class detail::Runtime;
-    Object* owner_;
+    // Takes the hierarchy place and local values of another transform (when a RectTransform
+    // replaces a plain one).
+    void TakeOver(Transform& old);
+
+    Vector3 localPosition_{};
+    Quaternion localRotation_ = Quaternion::Identity();
+    Vector3 localScale_ = Vector3::One();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    mutable Matrix4x4 localToWorld_;
+    mutable Quaternion worldRotation_;
+    mutable bool dirty_ = true;
 };
 
 }  // namespace engine

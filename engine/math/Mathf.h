@@ -32,4 +32,51 @@ inline float DeltaAngle(float current, float target) {
     return d;
 }
 
+inline float Abs(float v) { return std::fabs(v); }
+inline float Min(float a, float b) { return a < b ? a : b; }
+inline float Max(float a, float b) { return a > b ? a : b; }
+inline int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }  // halves to even
+inline int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
+inline int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
+// v wrapped into [0, length).
+inline float Repeat(float v, float length) {
+    if (length == 0.0f) return 0.0f;
+    return Clamp(v - std::floor(v / length) * length, 0.0f, length);
+}
+// v bounced back and forth over [0, length].
+inline float PingPong(float v, float length) {
+    const float t = Repeat(v, length * 2.0f);
+    return length - std::fabs(t - length);
+}
+inline float SmoothStep(float from, float to, float t) {
+    t = Clamp01(t);
+    t = t * t * (3.0f - 2.0f * t);
+    return from + (to - from) * t;
+}
+inline float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
+inline float MoveTowardsAngle(float current, float target, float maxDelta) {
+    const float d = DeltaAngle(current, target);
+    if (-maxDelta < d && d < maxDelta) return target;
+    return MoveTowards(current, current + d, maxDelta);
+}
+// Critically damped spring towards target; velocity is carried between calls.
+inline float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
+                        float maxSpeed = 1e30f) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    const float omega = 2.0f / smoothTime;
+    const float x = omega * deltaTime;
+    const float e = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float maxChange = maxSpeed * smoothTime;
+    const float change = Clamp(current - target, -maxChange, maxChange);
+    const float goal = current - change;
+    const float temp = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * temp) * e;
+    float out = goal + (change + temp) * e;
+    if ((target - current > 0.0f) == (out > target)) {
+        out = target;
+        velocity = deltaTime > 0.0f ? (out - target) / deltaTime : 0.0f;
+    }
+    return out;
+}
+
 }  // namespace engine::Mathf

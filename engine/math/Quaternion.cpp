@@ -104,3 +104,57 @@ Vector3 Quaternion::EulerAngles() const {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+Quaternion Quaternion::LookRotation(const Vector3& forward, const Vector3& up) {
+    const Vector3 f = forward.Normalized();
+    if (f.SqrMagnitude() == 0.0f) return Identity();
+    Vector3 r = Vector3::Cross(up, f).Normalized();
+    if (r.SqrMagnitude() == 0.0f) {
+        // Up parallel to forward: any right at right angles will do.
+        r = Vector3::Cross(std::fabs(f.y) < 0.9f ? Vector3::Up() : Vector3::Right(), f).Normalized();
+    }
+    const Vector3 u = Vector3::Cross(f, r);
+    // Rotation matrix with columns r, u, f, to a quaternion (Shepperd's method).
+    const float m00 = r.x, m01 = u.x, m02 = f.x;
+    const float m10 = r.y, m11 = u.y, m12 = f.y;
+    const float m20 = r.z, m21 = u.z, m22 = f.z;
+    const float trace = m00 + m11 + m22;
+    Quaternion q;
+    if (trace > 0.0f) {
+        const float s = std::sqrt(trace + 1.0f) * 2.0f;
+        q = {(m21 - m12) / s, (m02 - m20) / s, (m10 - m01) / s, 0.25f * s};
+    } else if (m00 > m11 && m00 > m22) {
+        const float s = std::sqrt(1.0f + m00 - m11 - m22) * 2.0f;
+        q = {0.25f * s, (m01 + m10) / s, (m02 + m20) / s, (m21 - m12) / s};
+    } else if (m11 > m22) {
+        const float s = std::sqrt(1.0f + m11 - m00 - m22) * 2.0f;
+        q = {(m01 + m10) / s, 0.25f * s, (m12 + m21) / s, (m02 - m20) / s};
+    } else {
+        const float s = std::sqrt(1.0f + m22 - m00 - m11) * 2.0f;
+        q = {(m02 + m20) / s, (m12 + m21) / s, 0.25f * s, (m10 - m01) / s};
+    }
+    return q.Normalized();
+}
+
+Quaternion Quaternion::FromToRotation(const Vector3& from, const Vector3& to) {
+    const Vector3 a = from.Normalized(), b = to.Normalized();
+    if (a.SqrMagnitude() == 0.0f || b.SqrMagnitude() == 0.0f) return Identity();
+    const float d = Vector3::Dot(a, b);
+    if (d < -0.999999f) {
+        Vector3 axis = Vector3::Cross(Vector3::Right(), a);
+        if (axis.SqrMagnitude() < 1e-6f) axis = Vector3::Cross(Vector3::Up(), a);
+        return AngleAxis(180.0f, axis.Normalized());
+    }
+    const Vector3 c = Vector3::Cross(a, b);
+    return Quaternion{c.x, c.y, c.z, 1.0f + d}.Normalized();
+}
+
+Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees) {
+    const float angle = Angle(from, to);
+    if (angle == 0.0f) return to;
+    return Slerp(from, to, std::min(1.0f, maxDegrees / angle));
+}
+
+}  // namespace engine

@@ -17,6 +17,12 @@ struct Quaternion {
     // Angle in degrees between two rotations.
     static float Angle(const Quaternion& a, const Quaternion& b);
     static Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
+    // The rotation whose forward (z) is `forward` and whose up is as close to `up` as it can be.
+    // Identity for a zero forward.
+    static Quaternion LookRotation(const Vector3& forward, const Vector3& up = Vector3::Up());
+    // Rotation from one direction to another (identity for zero vectors).
+    static Quaternion FromToRotation(const Vector3& from, const Vector3& to);
+    static Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees);
 
     // Euler angles in degrees, each in [0, 360).
     Vector3 EulerAngles() const;

@@ -41,6 +41,37 @@ struct Vector3 {
         t = t < 0 ? 0 : (t > 1 ? 1 : t);
         return a + (b - a) * t;
     }
+    static constexpr Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * t; }
+    static Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDelta) {
+        const Vector3 d = target - current;
+        const float m = d.Magnitude();
+        if (m <= maxDelta || m == 0.0f) return target;
+        return current + d / m * maxDelta;
+    }
+    // Angle in degrees between two directions (0 when either is zero).
+    static float Angle(const Vector3& a, const Vector3& b) {
+        const float denom = std::sqrt(a.SqrMagnitude() * b.SqrMagnitude());
+        if (denom < 1e-15f) return 0.0f;
+        float c = Dot(a, b) / denom;
+        c = c < -1 ? -1 : (c > 1 ? 1 : c);
+        return std::acos(c) * 57.29577951308232f;
+    }
+    static Vector3 ClampMagnitude(const Vector3& v, float maxLength) {
+        const float sq = v.SqrMagnitude();
+        if (sq <= maxLength * maxLength) return v;
+        return v * (maxLength / std::sqrt(sq));
+    }
+    static Vector3 Project(const Vector3& v, const Vector3& onNormal) {
+        const float sq = onNormal.SqrMagnitude();
+        return sq < 1e-15f ? Zero() : onNormal * (Dot(v, onNormal) / sq);
+    }
+    static Vector3 ProjectOnPlane(const Vector3& v, const Vector3& planeNormal) { return v - Project(v, planeNormal); }
+    static Vector3 Min(const Vector3& a, const Vector3& b) {
+        return {std::fmin(a.x, b.x), std::fmin(a.y, b.y), std::fmin(a.z, b.z)};
+    }
+    static Vector3 Max(const Vector3& a, const Vector3& b) {
+        return {std::fmax(a.x, b.x), std::fmax(a.y, b.y), std::fmax(a.z, b.z)};
+    }
 };
 
 constexpr Vector3 operator*(float s, const Vector3& v) { return v * s; }

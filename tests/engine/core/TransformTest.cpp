@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,11 +50,11 @@ TEST_F(TransformTest, WorldValuesComposeThroughParents) {
         SCOPED_TRACE(tc.name);
         Transform& parent = Make("P");
         Transform& child = Make("C");
-        parent.localPosition = tc.parentPos;
+        parent.SetLocalPosition(tc.parentPos);
         parent.SetLocalEulerAngles(tc.parentEuler);
-        parent.localScale = tc.parentScale;
+        parent.SetLocalScale(tc.parentScale);
         ASSERT_TRUE(child.SetParent(&parent, false));
-        child.localPosition = tc.childLocal;
+        child.SetLocalPosition(tc.childLocal);
         ExpectNear(child.position(), tc.expectedWorld);
         ExpectNear(parent.TransformPoint(tc.childLocal), tc.expectedWorld);
         ExpectNear(parent.InverseTransformPoint(tc.expectedWorld), tc.childLocal);
@@ -88,9 +90,9 @@ TEST_F(TransformTest, LossyScaleMultipliesDownTheHierarchy) {
     Transform& c = Make("C");
     b.SetParent(&a, false);
     c.SetParent(&b, false);
-    a.localScale = {2, 2, 2};
-    b.localScale = {1, 3, 1};
-    c.localScale = {0.5f, 1, 4};
+    a.SetLocalScale({2, 2, 2});
+    b.SetLocalScale({1, 3, 1});
+    c.SetLocalScale({0.5f, 1, 4});
     ExpectNear(c.lossyScale(), {1, 6, 8});
 }
 
@@ -98,13 +100,13 @@ TEST_F(TransformTest, SetParentKeepsWorldValuesOnlyWhenAskedTo) {
     for (const bool stays : {true, false}) {
         SCOPED_TRACE(stays ? "world position stays" : "local values stay");
         Transform& parent = Make("P");
-        parent.localPosition = {10, 0, 0};
+        parent.SetLocalPosition({10, 0, 0});
         parent.SetLocalEulerAngles({0, 90, 0});
-        parent.localScale = {2, 2, 2};
+        parent.SetLocalScale({2, 2, 2});
         Transform& child = Make("C");
-        child.localPosition = {1, 2, 3};
+        child.SetLocalPosition({1, 2, 3});
         child.SetLocalEulerAngles({0, 30, 0});
-        child.localScale = {4, 4, 4};
+        child.SetLocalScale({4, 4, 4});
         ASSERT_TRUE(child.SetParent(&parent, stays));
         EXPECT_EQ(child.parent(), &parent);
         if (stays) {
@@ -112,8 +114,8 @@ TEST_F(TransformTest, SetParentKeepsWorldValuesOnlyWhenAskedTo) {
             ExpectNear(child.eulerAngles(), {0, 30, 0}, 1e-3f);
             ExpectNear(child.lossyScale(), {4, 4, 4});
         } else {
-            ExpectNear(child.localPosition, {1, 2, 3});
-            ExpectNear(child.localScale, {4, 4, 4});
+            ExpectNear(child.localPosition(), {1, 2, 3});
+            ExpectNear(child.localScale(), {4, 4, 4});
             ExpectNear(child.eulerAngles(), {0, 120, 0}, 1e-3f);
         }
         // And back to the root.
@@ -161,6 +163,105 @@ TEST_F(TransformTest, ChildrenFollowTheirParentIntoTheSurvivingScene) {
     Object* child = Object::Create("Child");
     child->transform().SetParent(&keeper->transform());
     EXPECT_EQ(child->scene(), keeper->scene());
+}
+
+}  // namespace
+
+namespace {
+
+using engine::Matrix4x4;
+
+class TransformCacheTest : public testsupport::EngineFixture {
+protected:
+    Transform& Make(const char* name) { return Object::Create(name)->transform(); }
+};
+
+TEST_F(TransformCacheTest, MovingAParentMovesEveryDescendantEvenAfterTheyWereRead) {
+    Transform& root = Make("root");
+    Transform& mid = Make("mid");
+    Transform& leaf = Make("leaf");
+    ASSERT_TRUE(mid.SetParent(&root, false));
+    ASSERT_TRUE(leaf.SetParent(&mid, false));
+    mid.SetLocalPosition({0, 0, 1});
+    leaf.SetLocalPosition({0, 0, 1});
+    ExpectNear(leaf.position(), {0, 0, 2});  // caches every level
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        Vector3 leafWorld;
+    };
+    const std::vector<Step> steps = {
+        {"root moved", [&] { root.SetLocalPosition({5, 0, 0}); }, {5, 0, 2}},
+        {"root turned", [&] { root.SetLocalEulerAngles({0, 90, 0}); }, {7, 0, 0}},
+        {"mid scaled", [&] { mid.SetLocalScale({1, 1, 3}); }, {9, 0, 0}},
+        {"root translated in world", [&] { root.Translate({0, 1, 0}, Transform::Space::World); }, {9, 1, 0}},
+        {"leaf placed in world", [&] { leaf.SetPosition({0, 0, 0}); }, {0, 0, 0}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.change();
+        ExpectNear(leaf.position(), s.leafWorld);
+        // The matrix and the point transform agree with the hierarchy walk.
+        ExpectNear(leaf.LocalToWorld().MultiplyPoint3x4({0, 0, 0}), s.leafWorld);
+        ExpectNear(root.InverseTransformPoint(leaf.position()),
+                   root.WorldToLocal().MultiplyPoint3x4(leaf.position()), 1e-3f);
+    }
+}
+
+TEST_F(TransformCacheTest, NoStaleWorldValueAfterSetParentEitherWay) {
+    for (const bool stays : {true, false}) {
+        SCOPED_TRACE(stays ? "world stays" : "local stays");
+        Transform& a = Make("a");
+        Transform& b = Make("b");
+        Transform& child = Make("child");
+        a.SetLocalPosition({10, 0, 0});
+        b.SetLocalPosition({0, 20, 0});
+        b.SetLocalEulerAngles({0, 0, 90});
+        child.SetLocalPosition({1, 0, 0});
+        ASSERT_TRUE(child.SetParent(&a, stays));
+        const Vector3 underA = stays ? Vector3{1, 0, 0} : Vector3{11, 0, 0};
+        ExpectNear(child.position(), underA);
+        ASSERT_TRUE(child.SetParent(&b, stays));
+        ExpectNear(child.position(), stays ? underA : Vector3{0, 21, 0});
+        ASSERT_TRUE(child.SetParent(nullptr, stays));
+        ExpectNear(child.position(), stays ? underA : Vector3{1, 0, 0});
+        // Moving the old parent afterwards no longer moves the child.
+        const Vector3 before = child.position();
+        b.SetLocalPosition({0, -50, 0});
+        ExpectNear(child.position(), before);
+    }
+}
+
+TEST_F(TransformCacheTest, LookAtRotateAndTranslateInOwnSpace) {
+    Transform& t = Make("t");
+    t.SetLocalPosition({1, 0, 1});
+    t.LookAt({1, 0, 10});
+    ExpectNear(t.Forward(), {0, 0, 1});
+    t.LookAt({11, 0, 1});
+    ExpectNear(t.Forward(), {1, 0, 0});
+    t.Translate({0, 0, 2});  // along its own forward
+    ExpectNear(t.position(), {3, 0, 1});
+    t.Rotate({0, 90, 0});  // yaw right once more: now facing -z
+    ExpectNear(t.Forward(), {0, 0, -1});
+    t.Rotate(Vector3::Up(), 90.0f, Transform::Space::World);
+    ExpectNear(t.Forward(), {-1, 0, 0});
+}
+
+TEST(Matrix4x4Test, TrsInverseAndProjection) {
+    const Matrix4x4 m = Matrix4x4::TRS({1, 2, 3}, Quaternion::Euler(10, 70, -30), {2, 0.5f, 4});
+    const Matrix4x4 id = m * m.Inverse();
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c) EXPECT_NEAR(id(r, c), r == c ? 1.0f : 0.0f, 1e-5f);
+    ExpectNear(m.MultiplyPoint3x4({0, 0, 0}), {1, 2, 3});
+    // A singular matrix has no inverse: the zero matrix, never NaNs.
+    EXPECT_EQ(Matrix4x4::Scale({1, 0, 1}).Inverse(), Matrix4x4::Zero());
+    // Perspective: the near plane maps to depth -1, the far plane to +1 (view space looks down -z).
+    const Matrix4x4 p = Matrix4x4::Perspective(60.0f, 16.0f / 9.0f, 0.5f, 100.0f);
+    EXPECT_NEAR(p.MultiplyPoint({0, 0, -0.5f}).z, -1.0f, 1e-5f);
+    EXPECT_NEAR(p.MultiplyPoint({0, 0, -100.0f}).z, 1.0f, 1e-4f);
+    // The top edge of the view at distance d is at d * tan(30°).
+    EXPECT_NEAR(p.MultiplyPoint({0, 10.0f * std::tan(30.0f * 3.14159265f / 180.0f), -10.0f}).y, 1.0f, 1e-4f);
 }
 
 }  // namespace

@@ -40,6 +40,15 @@ protected:
         PlayerProgress::ResetToClassDefaults();
         GameSettings::ResetToClassDefaults();
         RideSettings::ResetToClassDefaults();
+        Listen();
+    }
+    // A fresh engine (a new launch) with the log still heard.
+    void Restart() {
+        engine::Engine::Reset();
+        Listen();
+    }
+    void Listen() {
+        Log::echoToStderr = false;
         logId_ = Log::Subscribe([this](const std::string& text, const std::string&, LogType type) {
             messages_.push_back(text);
             if (type == LogType::Warning) ++warnings_;
@@ -111,7 +120,7 @@ TEST_F(LevelsTest, SavedStatesComeBackAndTheFirstLevelIsAlwaysPlayable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        engine::Engine::Reset();
+        Restart();
         engine::PlayerPrefs::DeleteAll();
         Levels* saved = Levels::GetInstance();
         saved->missionList[0].missionState = c.savedFirst;
@@ -121,7 +130,7 @@ TEST_F(LevelsTest, SavedStatesComeBackAndTheFirstLevelIsAlwaysPlayable) {
         SaveSystem::SaveLevels();
 
         // The next launch builds the table anew from the rows and the save.
-        engine::Engine::Reset();
+        Restart();
         Levels* loaded = Levels::GetInstance();
         ASSERT_NE(loaded, nullptr);
         EXPECT_EQ(loaded->missionList[0].missionState, c.expectedFirst);
@@ -146,7 +155,7 @@ TEST_F(LevelsTest, SelectionSurvivesSceneLoads) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        engine::Engine::Reset();
+        Restart();
         engine::SceneManager::RegisterScene("menu", 0, [](engine::Scene&) {
             engine::Object::Create("career")->AddComponent<Levels>();
         });
@@ -270,7 +279,7 @@ TEST_F(LevelsTest, GradeAllLevelsWithoutASelectedBikeGradesNothing) {
     const std::vector<Case> cases = {{"empty catalogue", 0}, {"index past the catalogue", 5}, {"negative index", -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        engine::Engine::Reset();
+        Restart();
         if (c.selectedBikeIndex != 0) {
             auto* catalogue = engine::Object::Create("catalogue")->AddComponent<BikeManager>();
             auto* bike = engine::Object::Create("bike")->AddComponent<BikeValues>();
@@ -375,7 +384,7 @@ TEST_F(LevelsTest, UnlockedAndCurrentLevels) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        engine::Engine::Reset();
+        Restart();
         Levels* levels = Levels::GetInstance();
         for (Level& l : levels->missionList) l.missionState = LockedHard;
         for (const auto& [index, state] : c.states) {

@@ -1,0 +1,18 @@
+// The engine's built-in modules, registered once when the module registry is first used. A new
+// module adds one line here; the frame loop itself knows none of them.
+#include "engine/app/AppModule.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/core/CoreModule.h"
+#include "engine/render/RenderModule.h"
+
+namespace engine::detail {
+
+void RegisterBuiltinModules() {
+    // Reset runs in reverse order: the core's log and clocks go back last.
+    Modules::Register(CoreModule());
+    Modules::Register(AppModule());
+    Modules::Register(RenderModule());
+    Modules::Register(AudioModule());
+}
+
+}  // namespace engine::detail
