@@ -3,6 +3,7 @@
 #include "engine/app/AppModule.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/CoreModule.h"
+#include "engine/input/InputModule.h"
 #include "engine/render/RenderModule.h"
 
 namespace engine::detail {
@@ -11,6 +12,7 @@ void RegisterBuiltinModules() {
     // Reset runs in reverse order: the core's log and clocks go back last.
     Modules::Register(CoreModule());
     Modules::Register(AppModule());
+    Modules::Register(InputModule());
     Modules::Register(RenderModule());
     Modules::Register(AudioModule());
 }

@@ -1,6 +1,7 @@
 #include "engine/render/RenderModule.h"
 
 #include "engine/render/QualitySettings.h"
+#include "engine/render/ScreenDrawList.h"
 
 namespace engine {
 
@@ -8,7 +9,15 @@ namespace {
 class Render final : public Module {
 public:
     std::string_view Name() const override { return "render"; }
-    void Reset() override { QualitySettings::Reset(); }
+    std::uint32_t Phases() const override { return PhaseBit(FramePhase::Render); }
+    // First in the phase: producers of screen-space drawing (order below 0) refill the list
+    // after this; the driver draws it once the frame is over.
+    int Order() const override { return -1000; }
+    void RunPhase(FramePhase) override { ScreenDrawList::Current().Clear(); }
+    void Reset() override {
+        QualitySettings::Reset();
+        ScreenDrawList::Current().Clear();
+    }
 };
 }  // namespace
 
