@@ -5,6 +5,8 @@ namespace game::SceneNames {
 
 // The loading screen's scene: every scene change after launch goes through it.
 inline constexpr const char* kLoadingScene = "Loading";
+// The menu scene: home menu, garage, selection screens and settings. Rides leave to it.
+inline constexpr const char* kMenuScene = "Menu";
 
 // A ride scene's name is prefix + light word + location word, e.g. "RideDayDesert".
 inline constexpr const char* kRidePrefix = "Ride";

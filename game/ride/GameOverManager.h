@@ -1,0 +1,66 @@
+#pragma once
+// Turns a finished ride into earnings, experience, records, career level states and saves, and
+// fills the results panel. The ride flow and the revive offer show the results once per ride
+// end; the rewarded advertisements grant double earnings or extra cash on the same panel.
+// Works in: Awake (sets Instance, shows the double button, hides the cash button), Update (clock).
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/ride/RideEngineTypes.h"
+
+namespace engine { class Object; }
+
+namespace game {
+
+class GameOverManager : public engine::Component {
+public:
+    // Set when the manager is created.
+    static inline engine::Ref<GameOverManager> Instance;
+
+    // --- the results panel (editor data) ---
+    engine::Ref<engine::Object> gameOverPanel;
+    engine::Ref<engine::Text> titleText;
+    engine::Ref<engine::Text> distanceValueText;
+    engine::Ref<engine::Text> highSpeedValueText;
+    engine::Ref<engine::Text> missionValueText;
+    engine::Ref<engine::Text> distanceMoneyText;
+    engine::Ref<engine::Text> highSpeedMoneyText;
+    engine::Ref<engine::Text> missionMoneyText;
+    engine::Ref<engine::Text> totalMoneyText;
+    engine::Ref<engine::Text> totalDoubleText;
+    engine::Ref<engine::Text> missionRewardPriceGoldText;
+    engine::Ref<engine::Text> rewardedCashText;
+    engine::Ref<engine::Text> levelText;
+    engine::Ref<engine::Object> levelInfo;
+    engine::Ref<engine::Object> bonusGoldObj;
+    engine::Ref<engine::Object> button_2x;
+    engine::Ref<engine::Object> button_CashRewardedAd;
+    // Blocks input during the cash pay-out.
+    engine::Ref<engine::Object> emptyPanel;
+    engine::Ref<engine::Object> cashParticles;
+    engine::Ref<engine::Object> retryButton;
+    engine::Ref<engine::Object> nextButton;
+    std::vector<engine::Ref<engine::Object>> confetti;
+
+    // --- earnings of the ride ---
+    float cashPerKm = 75.0f;
+    float cashPerHighSpeedSecond = 5.0f;
+    int distanceCash = 0;
+    int highSpeedCash = 0;
+    int missionCash = 0;
+    // The three rows' sum.
+    int baseTotalCash = 0;
+    // What is added to the cash balance.
+    int finalEarnings = 0;
+    // Seconds since the scene began.
+    float resultsClock = 0.0f;
+
+    void ShowResults();
+    // Pays finalEarnings a second time.
+    void GrantDoubleEarnings();
+    // Pays the remote-configured reward amount, with the pay-out animation.
+    void GrantAdCash();
+};
+
+}  // namespace game
