@@ -67,9 +67,13 @@ using namespace game;
 
 class RideHeadersTest : public testsupport::EngineFixture {
 protected:
+    // A component as declared, before any of its callbacks: on an inactive object, Awake waits
+    // until the object is activated, which these tests never do.
     template <class T>
     static T* Make() {
-        return engine::Object::Create("probe")->AddComponent<T>();
+        engine::Object* holder = engine::Object::Create("probe");
+        holder->SetActive(false);
+        return holder->AddComponent<T>();
     }
 };
 
