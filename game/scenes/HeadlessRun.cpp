@@ -30,10 +30,8 @@ const char* QualityName(QualityLevel quality) {
 
 bool HeadlessRun::ApplyEarnings(int cash, int gold) {
     if (cash == 0 && gold == 0) return true;
-    PlayerProgress::cash += cash;
-    PlayerProgress::totalCashEarned += cash;
-    PlayerProgress::gold += gold;
-    PlayerProgress::totalGoldEarned += gold;
+    PlayerProgress::EarnCash(cash);
+    PlayerProgress::EarnGold(gold);
     SaveSystem::SaveProgressCounters();
     return SaveSystem::SaveToDisk();
 }

@@ -234,6 +234,8 @@ void SaveSystem::LoadControls() {
 }
 
 void SaveSystem::LoadProgressCounters() {
+    // The profile's first use in a run: its dates are the launch time from here on.
+    P::TakeDatesOfThisRun();
     Load(kProgressCounters);
     // The first-run date is kept until the first ride is completed (and never read back).
     if (P::ridesCompleted == 0) {
