@@ -1,120 +1,90 @@
-// The overtake executable. Until the desktop window exists the game runs headless: it opens the
-// saved game, starts the first scene (which loads every saved group), plays a number of frames
-// and prints what it loaded.
-#include <charconv>
+// The overtake executable. Until the desktop window exists the game runs headless: it takes its
+// data folder, opens the saved game, starts the first scene (which loads every saved group),
+// plays a number of frames and prints what it loaded.
+//
+// Exit codes: see app::CommandLine (0 done, 1 the save failed, 2 refused command line or no data
+// folder, 3 the data folder is in use by another running copy).
 #include <cstdio>
-#include <cstdlib>
+#include <iostream>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <system_error>
 
+#include "app/CommandLine.h"
 #include "engine/backend/HeadlessDriver.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/storage/DataDirectory.h"
+#include "engine/storage/DataDirectoryLock.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/PrintableText.h"
+#include "game/resources/CommandLineTexts.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/HeadlessRun.h"
 
 namespace {
 
-struct Options {
-    bool headless = false;
-    std::string dataDir;
-    int frames = 120;
-    int addCash = 0;
-    int addGold = 0;
-};
+namespace Texts = game::CommandLineTexts;
+using app::CommandLine;
 
-constexpr const char* kUsage =
-    "usage: overtake [--headless] [--data-dir PATH] [--frames N] [--add-cash N] [--add-gold N]\n"
-    "  --headless     run without a window and print a summary (the only mode for now)\n"
-    "  --data-dir     keep the saved game in PATH (default: $OVERTAKE_DATA_DIR,\n"
-    "                 $XDG_DATA_HOME/overtake, ~/.local/share/overtake)\n"
-    "  --frames N     frames to play (default 120)\n"
-    "  --add-cash N   add N cash after start-up and save (shows that saves persist)\n"
-    "  --add-gold N   add N gold after start-up and save\n";
-
-std::optional<int> ParseInt(std::string_view text) {
-    int value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
+void PrintMessage(const std::string& text) {
+    std::fprintf(stderr, "%s%s\n", Texts::kMessagePrefix, text.c_str());
 }
 
-// Returns the options, or nothing after printing why they are wrong.
-std::optional<Options> ParseOptions(int argc, char** argv) {
-    Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        auto value = [&]() -> std::optional<std::string_view> {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "overtake: %s needs a value\n", argv[i]);
-                return std::nullopt;
-            }
-            return std::string_view(argv[++i]);
-        };
-        auto number = [&](int minimum, int& out) -> bool {
-            const std::string_view name = arg;
-            const auto text = value();
-            if (!text) return false;
-            const auto parsed = ParseInt(*text);
-            if (!parsed || *parsed < minimum) {
-                std::fprintf(stderr, "overtake: %.*s wants a whole number of at least %d, not '%.*s'\n",
-                             static_cast<int>(name.size()), name.data(), minimum,
-                             static_cast<int>(text->size()), text->data());
-                return false;
-            }
-            out = *parsed;
+// Takes the data folder for this run. False when another copy owns it: then nothing in it has
+// been touched. A folder that cannot be made or locked is left to the store, which then runs in
+// memory or refuses its saves and says so.
+bool TakeDataFolder(const std::string& dataDir, engine::DataDirectoryLock& lock) {
+    std::string why;
+    switch (lock.Acquire(dataDir, why)) {
+        case engine::DataDirectoryLock::Result::Acquired:
+        case engine::DataDirectoryLock::Result::NoFolder: return true;
+        case engine::DataDirectoryLock::Result::Unavailable:
+            engine::Log::Warning(why + Texts::kNoLock);
             return true;
-        };
-        if (arg == "--headless") {
-            options.headless = true;
-        } else if (arg == "--data-dir") {
-            const auto text = value();
-            if (!text || text->empty()) return std::nullopt;
-            options.dataDir = std::string(*text);
-        } else if (arg == "--frames") {
-            if (!number(1, options.frames)) return std::nullopt;
-        } else if (arg == "--add-cash") {
-            if (!number(0, options.addCash)) return std::nullopt;
-        } else if (arg == "--add-gold") {
-            if (!number(0, options.addGold)) return std::nullopt;
-        } else if (arg == "--help" || arg == "-h") {
-            std::fputs(kUsage, stdout);
-            std::exit(0);
-        } else {
-            std::fprintf(stderr, "overtake: unknown option '%s'\n%s", argv[i], kUsage);
-            return std::nullopt;
-        }
+        case engine::DataDirectoryLock::Result::HeldElsewhere: break;
     }
-    return options;
+    char process[64] = "";
+    if (const long pid = engine::DataDirectoryLock::HolderProcessId(dataDir); pid > 0) {
+        std::snprintf(process, sizeof process, Texts::kOtherProcess, pid);
+    }
+    char message[1024];
+    std::snprintf(message, sizeof message, Texts::kDataDirInUse, engine::PrintableText::Quoted(dataDir).c_str(),
+                  process);
+    PrintMessage(message);
+    return false;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto options = ParseOptions(argc, argv);
-    if (!options) return 2;
-    if (!options->headless) {
-        std::fputs("overtake: there is no window yet; running headless\n", stderr);
-    }
+    const CommandLine::Result parsed = CommandLine::Parse(argc, argv, std::cout, std::cerr);
+    if (!parsed.options) return parsed.exitCode;
+    const app::CommandLineOptions& options = *parsed.options;
+    if (!options.headless) PrintMessage(Texts::kNoWindowYet);
 
-    // A store that cannot be opened (its folder included) is reported by the store itself; the
-    // game then runs from defaults, and every save reports that it was not kept.
-    const std::string dataDir = engine::DataDirectory::Resolve(options->dataDir);
-    engine::PlayerPrefs::Open(engine::DataDirectory::StoreFilePath(dataDir));
+    const std::optional<std::string> dataDir = engine::DataDirectory::Resolve(options.dataDir);
+    if (!dataDir) {
+        PrintMessage(Texts::kNoDataDir);
+        return CommandLine::kExitUsage;
+    }
+    // Held until the process ends: the kernel drops it however the process ends.
+    engine::DataDirectoryLock lock;
+    if (!TakeDataFolder(*dataDir, lock)) return CommandLine::kExitDataDirInUse;
+
+    // A store that cannot be opened is reported by the store itself; the game then runs from
+    // what it could read (or its defaults), and every save reports that it was not kept.
+    engine::PlayerPrefs::Open(engine::DataDirectory::StoreFilePath(*dataDir));
 
     game::RegisterGameScenes();
-    if (!engine::SceneManager::LoadScene(game::FirstSceneBuildIndex())) return 1;
-    engine::HeadlessDriver::RunFrames(options->frames);
+    if (!engine::SceneManager::LoadScene(game::FirstSceneBuildIndex())) return CommandLine::kExitNotSaved;
+    engine::HeadlessDriver::RunFrames(options.frames);
 
-    const bool saved = game::HeadlessRun::ApplyEarnings(options->addCash, options->addGold);
-    std::fputs(game::HeadlessRun::Summary(options->frames, options->addCash, options->addGold, saved).c_str(), stdout);
+    const bool saved = game::HeadlessRun::ApplyEarnings(options.addCash, options.addGold);
+    std::fputs(game::HeadlessRun::Summary(options.frames, options.addCash, options.addGold, saved).c_str(), stdout);
     std::fflush(stdout);
     engine::PlayerPrefs::Close();
     // Objects go while the engine's registries still exist, not in static destruction.
     engine::Engine::Reset();
-    return saved ? 0 : 1;
+    return saved ? CommandLine::kExitOk : CommandLine::kExitNotSaved;
 }

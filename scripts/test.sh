@@ -27,8 +27,13 @@ ctest --preset debug -j "$jobs" 2>&1 | tee "$ctest_log" || ctest_status=$?
 summary=$(grep -E '[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$ctest_log" | tail -n 1 || true)
 total=$(sed -E 's/.*out of ([0-9]+).*/\1/' <<<"$summary")
 failed=$(sed -E 's/.*passed, ([0-9]+) tests? failed.*/\1/' <<<"$summary")
+# CTest counts a skipped test among the passed ones and lists it under "did not run".
+skipped=$(grep -cE '^[[:space:]]*[0-9]+ - .* \(Skipped\)$' "$ctest_log" || true)
+if [ -n "$summary" ]; then
+  passed=$((total - failed - skipped))
+fi
 if [ "$ctest_status" -ne 0 ] || [ -z "$summary" ]; then
-  echo "tests: ${total:-?} run, ${failed:-?} failed"
+  echo "tests: ${passed:-?} passed, ${failed:-?} failed, ${skipped:-?} skipped"
   exit 1
 fi
 
@@ -59,4 +64,4 @@ cmake --build --preset release -j "$jobs" --target overtake_bench
 ./build/release/bench/overtake_bench --benchmark_min_time=0.05
 
 echo "== Done"
-echo "tests: $((total - failed)) passed, $failed failed"
+echo "tests: $passed passed, $failed failed, $skipped skipped"

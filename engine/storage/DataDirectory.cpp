@@ -5,12 +5,11 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/storage/PrintableText.h"
 
 namespace engine {
 
 namespace {
-constexpr const char* kXdgDataHomeVariable = "XDG_DATA_HOME";
-constexpr const char* kHomeVariable = "HOME";
 constexpr const char* kHomeDataSubpath = ".local/share";
 constexpr const char* kLogPrefix = "DataDirectory: ";
 
@@ -20,16 +19,17 @@ std::string Environment(const char* name) {
 }
 }  // namespace
 
-std::string DataDirectory::Resolve(const std::string& explicitPath) {
+std::optional<std::string> DataDirectory::Resolve(const std::string& explicitPath) {
     namespace fs = std::filesystem;
     if (!explicitPath.empty()) return explicitPath;
     if (std::string dir = Environment(kOverrideVariable); !dir.empty()) return dir;
     if (std::string xdg = Environment(kXdgDataHomeVariable); !xdg.empty() && fs::path(xdg).is_absolute()) {
         return (fs::path(xdg) / kAppFolderName).string();
     }
-    // Without a home folder there is no sensible per-user place: fall back to the working folder.
+    // A relative home would put the saves wherever the game happens to be started.
     const std::string home = Environment(kHomeVariable);
-    return ((home.empty() ? fs::path(".") : fs::path(home) / kHomeDataSubpath) / kAppFolderName).string();
+    if (home.empty() || !fs::path(home).is_absolute()) return std::nullopt;
+    return (fs::path(home) / kHomeDataSubpath / kAppFolderName).string();
 }
 
 bool DataDirectory::EnsureExists(const std::string& directory) {
@@ -38,13 +38,17 @@ bool DataDirectory::EnsureExists(const std::string& directory) {
     fs::create_directories(directory, ec);
     std::error_code statError;
     if (fs::is_directory(directory, statError)) return true;
-    Log::Error(std::string(kLogPrefix) + "cannot create data directory '" + directory + "': " +
+    Log::Error(std::string(kLogPrefix) + "cannot create data directory " + PrintableText::Quoted(directory) + ": " +
                (ec ? ec.message() : std::string("a file is in the way")));
     return false;
 }
 
 std::string DataDirectory::StoreFilePath(const std::string& directory) {
     return (std::filesystem::path(directory) / kStoreFileName).string();
+}
+
+std::string DataDirectory::LockFilePath(const std::string& directory) {
+    return (std::filesystem::path(directory) / kLockFileName).string();
 }
 
 }  // namespace engine

@@ -1,36 +1,27 @@
 #include "engine/storage/PlayerPrefs.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <bit>
-#include <cerrno>
 #include <climits>
 #include <cstdint>
-#include <cstdio>
-#include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <set>
-#include <system_error>
 #include <variant>
 
 #include "engine/core/Log.h"
 #include "engine/storage/DataDirectory.h"
+#include "engine/storage/PrintableText.h"
+#include "engine/storage/StoreFile.h"
 
 namespace engine {
 
 namespace {
 
 constexpr const char* kLogPrefix = "PlayerPrefs: ";
-constexpr const char* kQuarantineTag = ".corrupt-";
-constexpr const char* kSiblingSuffixes[] = {"-journal", "-wal", "-shm"};
 constexpr int kBusyTimeoutMs = 200;
-constexpr int kMaxQuarantineAttempts = 1000;
-constexpr char kDatabaseMagic[] = "SQLite format 3";  // the first 16 bytes, with the terminating NUL
 
 // The stored type names. Floats are stored as their 32-bit pattern in an INTEGER, so every
 // value (negative zero, NaN payloads included) comes back bit for bit.
@@ -55,7 +46,8 @@ struct Store {
     sqlite3* db = nullptr;
     std::string path;
     std::string quarantinePath;
-    bool openFailed = false;  // an Open was asked for and no file could back the store
+    PrefsBacking backing = PrefsBacking::Memory;
+    bool savedOnDisk = false;  // the file holds an earlier save that stays as it is
     std::map<std::string, Value, std::less<>> values;
     std::set<std::string, std::less<>> dirty;  // keys whose current state is not saved yet
     bool clearAll = false;                     // a DeleteAll is not saved yet
@@ -79,6 +71,8 @@ struct Statement {
 std::string Describe(int rc) {
     return std::string(sqlite3_errstr(rc)) + " (code " + std::to_string(rc) + ")";
 }
+
+std::string Quoted(const std::string& path) { return PrintableText::Quoted(path); }
 
 // Runs a statement to its end; SQLITE_OK or the error code.
 int Exec(sqlite3* db, const char* sql) {
@@ -119,31 +113,34 @@ void Disconnect() {
     S().db = nullptr;
 }
 
-bool FileExists(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
-}
-
-// A foreign or damaged file, or one we may not read, is moved aside; anything else (a lock
-// held by another process, an I/O error) leaves the file alone.
+// A file that fails to open, to pass the integrity check, to load or to take the first write is
+// damaged and moved aside. A busy lock, a full disk, an I/O error or a lack of memory say
+// nothing about the file: it is left alone (and a file that is not there cannot be moved).
 OpenResult Classify(int rc, const std::string& path) {
     switch (rc & 0xff) {
-        case SQLITE_NOTADB:
-        case SQLITE_CORRUPT: return OpenResult::Damaged;
-        case SQLITE_CANTOPEN:
-        case SQLITE_PERM: return FileExists(path) ? OpenResult::Damaged : OpenResult::Failed;
-        default: return OpenResult::Failed;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM:
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+        case SQLITE_INTERRUPT: return OpenResult::Failed;
+        default: return StoreFile::Exists(path) ? OpenResult::Damaged : OpenResult::Failed;
     }
 }
 
-// Checks the table, or creates it in an empty database. Returns an sqlite code, or
-// SQLITE_NOTADB (with `why` set) when the database holds something that is not our table.
-int PrepareSchema(sqlite3* db, std::string& why) {
+// Checks the table, or in an empty database creates it (when `create`) or reports that there
+// is none (`hasTable` false). Returns an sqlite code, or SQLITE_NOTADB (with `why` set) when the
+// database holds something that is not our table.
+int PrepareSchema(sqlite3* db, bool create, bool& hasTable, std::string& why) {
+    hasTable = true;
     {
         Statement count(db, "SELECT count(*) FROM sqlite_master");
         const int rc = count.rc == SQLITE_OK ? sqlite3_step(count.stmt) : count.rc;
         if (rc != SQLITE_ROW) return rc;
-        if (sqlite3_column_int64(count.stmt, 0) == 0) return Exec(db, kCreateTable);
+        if (sqlite3_column_int64(count.stmt, 0) == 0) {
+            hasTable = create;
+            return create ? Exec(db, kCreateTable) : SQLITE_OK;
+        }
     }
     Statement info(db, "PRAGMA table_info(prefs)");
     if (info.rc != SQLITE_OK) return info.rc;
@@ -175,8 +172,8 @@ int LoadRows(sqlite3* db) {
         const std::string type = ColumnString(rows.stmt, 1);
         std::optional<Value> value = Decode(type, rows.stmt, 2);
         if (!value) {
-            Log::Warning(std::string(kLogPrefix) + "skipping stored key '" + key + "': a value of type '" + type +
-                         "' that cannot be read");
+            Log::Warning(std::string(kLogPrefix) + "skipping stored key '" + PrintableText::Escape(key) +
+                         "': a value of type '" + PrintableText::Escape(type) + "' that cannot be read");
             continue;
         }
         S().values.insert_or_assign(std::move(key), std::move(*value));
@@ -184,52 +181,66 @@ int LoadRows(sqlite3* db) {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-// Looks at the first bytes before SQLite does: SQLite would drop a journal lying beside a
-// foreign file before noticing that the file is not a database, and we keep all we move aside.
-bool LooksForeign(const std::string& path, std::string& why) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT) return false;
-    char header[sizeof kDatabaseMagic];
-    const ssize_t n = fd < 0 ? -1 : ::read(fd, header, sizeof header);
-    const int error = errno;
-    if (fd >= 0) ::close(fd);
-    if (n < 0) {
-        why = "cannot be read: " + std::generic_category().message(error);
-        return true;
+// quick_check walks every b-tree (the key index too), so a torn or damaged file shows here
+// rather than at the next save.
+int CheckIntegrity(sqlite3* db, std::string& why) {
+    Statement check(db, "PRAGMA quick_check(1)");
+    const int rc = check.rc == SQLITE_OK ? sqlite3_step(check.stmt) : check.rc;
+    if (rc != SQLITE_ROW) return rc;
+    const std::string verdict = ColumnString(check.stmt, 0);
+    if (verdict == "ok") return SQLITE_OK;
+    why = "integrity check failed: " + PrintableText::Escape(verdict);
+    return SQLITE_CORRUPT;
+}
+
+// Takes a first write and rolls it back. A header that this SQLite reads but will not write (a
+// newer write version) shows here, not as a failure of every save to come.
+int TakeFirstWrite(sqlite3* db) {
+    std::string rewrite;
+    {
+        Statement version(db, "PRAGMA user_version");
+        const int rc = version.rc == SQLITE_OK ? sqlite3_step(version.stmt) : version.rc;
+        if (rc != SQLITE_ROW) return rc;
+        rewrite = "PRAGMA user_version = " + std::to_string(sqlite3_column_int(version.stmt, 0));
     }
-    if (n == 0) return false;  // an empty file is a fresh store
-    if (n < static_cast<ssize_t>(sizeof header) || std::memcmp(header, kDatabaseMagic, sizeof header) != 0) {
-        why = "not a database file";
-        return true;
+    int rc = Exec(db, "BEGIN IMMEDIATE");
+    if (rc == SQLITE_OK) rc = Exec(db, rewrite.c_str());
+    if (!sqlite3_get_autocommit(db)) {
+        const int rollback = Exec(db, "ROLLBACK");
+        if (rc == SQLITE_OK) rc = rollback;
     }
-    return false;
+    return rc;
+}
+
+int Connect(const std::string& path, int flags) {
+    Store& s = S();
+    const int rc = sqlite3_open_v2(path.c_str(), &s.db, flags, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(s.db, 1);
+        sqlite3_busy_timeout(s.db, kBusyTimeoutMs);
+    }
+    return rc;
 }
 
 // Opens `path` as our database and loads it. On anything but Ok nothing stays open or loaded.
 OpenResult OpenFile(const std::string& path, std::string& why) {
     Store& s = S();
     s.values.clear();
-    if (LooksForeign(path, why)) return OpenResult::Damaged;
-    int rc = sqlite3_open_v2(path.c_str(), &s.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc == SQLITE_OK) {
-        sqlite3_extended_result_codes(s.db, 1);
-        sqlite3_busy_timeout(s.db, kBusyTimeoutMs);
-        // quick_check walks every b-tree (the key index too), so a torn or damaged file shows
-        // here rather than at the next save.
-        Statement check(s.db, "PRAGMA quick_check(1)");
-        rc = check.rc == SQLITE_OK ? sqlite3_step(check.stmt) : check.rc;
-        if (rc == SQLITE_ROW) {
-            const std::string verdict = ColumnString(check.stmt, 0);
-            rc = verdict == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
-            if (rc != SQLITE_OK) why = "integrity check failed: " + verdict;
-        }
+    const StoreFile::Shape shape = StoreFile::Inspect(path, why);
+    if (shape == StoreFile::Shape::Foreign) return OpenResult::Damaged;
+    if (shape == StoreFile::Shape::Empty) {
+        Log::Warning(std::string(kLogPrefix) + Quoted(path) + " is empty; the store starts fresh in it");
     }
+    int rc = Connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (rc == SQLITE_OK) rc = CheckIntegrity(s.db, why);
     // A rollback journal with full syncs: a save interrupted at any point is rolled back on the
     // next open, so the file holds either the whole save or none of it.
     if (rc == SQLITE_OK) rc = Exec(s.db, "PRAGMA journal_mode=DELETE");
     if (rc == SQLITE_OK) rc = Exec(s.db, "PRAGMA synchronous=FULL");
-    if (rc == SQLITE_OK) rc = PrepareSchema(s.db, why);
+    bool hasTable = false;
+    if (rc == SQLITE_OK) rc = PrepareSchema(s.db, true, hasTable, why);
     if (rc == SQLITE_OK) rc = LoadRows(s.db);
+    if (rc == SQLITE_OK) rc = TakeFirstWrite(s.db);
     if (rc == SQLITE_OK) return OpenResult::Ok;
     if (why.empty()) why = Describe(rc);
     Disconnect();
@@ -237,55 +248,50 @@ OpenResult OpenFile(const std::string& path, std::string& why) {
     return Classify(rc, path);
 }
 
-int RenameNoReplace(const std::string& from, const std::string& to) {
-    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-    if (errno != EINVAL && errno != ENOSYS) return -1;
-    // A file system without the no-replace flag: check, then rename.
-    if (FileExists(to)) {
-        errno = EEXIST;
-        return -1;
-    }
-    return std::rename(from.c_str(), to.c_str());
-}
-
-// Renames the file and its journal siblings to "<path>.corrupt-YYYYMMDD-HHMMSS[-N]", never over
-// an existing file. Returns the new name of the file, or nothing when it could not be moved.
-std::optional<std::string> MoveAside(const std::string& path) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    const std::string base = path + kQuarantineTag + stamp;
-    for (int n = 1; n <= kMaxQuarantineAttempts; ++n) {
-        const std::string target = n == 1 ? base : base + "-" + std::to_string(n);
-        bool taken = FileExists(target);
-        for (const char* suffix : kSiblingSuffixes) taken = taken || FileExists(target + suffix);
-        if (taken) continue;
-        if (RenameNoReplace(path, target) != 0) {
-            if (errno == EEXIST) continue;
-            Log::Error(std::string(kLogPrefix) + "cannot move '" + path + "' aside: " +
-                       std::generic_category().message(errno));
-            return std::nullopt;
-        }
-        // A journal left beside the fresh file would be taken for its own, so it must go too.
-        for (const char* suffix : kSiblingSuffixes) {
-            if (FileExists(path + suffix) && RenameNoReplace(path + suffix, target + suffix) != 0) {
-                Log::Error(std::string(kLogPrefix) + "cannot move '" + path + suffix + "' aside: " +
-                           std::generic_category().message(errno));
-                return std::nullopt;
-            }
-        }
-        return target;
-    }
-    Log::Error(std::string(kLogPrefix) + "no free name to move '" + path + "' aside");
-    return std::nullopt;
+// Loads a file that may be read but not written, and closes it again. False (values cleared,
+// `why` set) when it cannot be read as our database.
+bool LoadWithoutWriting(const std::string& path, std::string& why) {
+    Store& s = S();
+    s.values.clear();
+    const StoreFile::Shape shape = StoreFile::Inspect(path, why);
+    if (shape == StoreFile::Shape::Missing || shape == StoreFile::Shape::Empty) return true;
+    if (shape == StoreFile::Shape::Foreign) return false;
+    int rc = Connect(path, SQLITE_OPEN_READONLY);
+    if (rc == SQLITE_OK) rc = CheckIntegrity(s.db, why);
+    bool hasTable = false;
+    if (rc == SQLITE_OK) rc = PrepareSchema(s.db, false, hasTable, why);
+    if (rc == SQLITE_OK && hasTable) rc = LoadRows(s.db);
+    Disconnect();
+    if (rc == SQLITE_OK) return true;
+    if (why.empty()) why = Describe(rc);
+    s.values.clear();
+    return false;
 }
 
 bool RunInMemory(const std::string& path) {
-    Log::Error(std::string(kLogPrefix) + "no store file at '" + path + "'; changes are kept in memory only");
-    S().values.clear();
-    S().openFailed = true;
+    Store& s = S();
+    Log::Error(std::string(kLogPrefix) + "no store file can be used at " + Quoted(path) +
+               "; this run's changes are kept in memory only and cannot be saved");
+    s.values.clear();
+    s.backing = PrefsBacking::Unavailable;
+    s.savedOnDisk = StoreFile::Size(path) > 0;
+    return false;
+}
+
+// The file or its folder may not be written: the file stays as it is, what can be read of it is
+// loaded, and every save is refused.
+bool RunWithoutWriting(const std::string& path, const StoreFile::Access& access) {
+    Store& s = S();
+    Log::Error(std::string(kLogPrefix) + "cannot save to " + Quoted(path) + " for lack of permission (" + access.why +
+               "); it is left as it is, and this run's changes are kept in memory only and not saved" +
+               (access.readable ? "" : "; the store starts empty"));
+    s.backing = PrefsBacking::NoPermission;
+    s.savedOnDisk = StoreFile::Size(path) > 0;
+    std::string why;
+    if (access.readable && !LoadWithoutWriting(path, why)) {
+        Log::Warning(std::string(kLogPrefix) + "could not read " + Quoted(path) + " either (" + why +
+                     "); the store starts empty");
+    }
     return false;
 }
 
@@ -294,25 +300,33 @@ bool RunInMemory(const std::string& path) {
 bool PlayerPrefs::Open(const std::string& filePath) {
     Close();
     Store& s = S();
+    s.path = filePath;
     const std::string folder = std::filesystem::path(filePath).parent_path().string();
     if (!folder.empty() && !DataDirectory::EnsureExists(folder)) return RunInMemory(filePath);
+    if (const StoreFile::Access access = StoreFile::CheckAccess(filePath); access.denied) {
+        return RunWithoutWriting(filePath, access);
+    }
     std::string why;
     OpenResult result = OpenFile(filePath, why);
     if (result == OpenResult::Damaged) {
-        Log::Error(std::string(kLogPrefix) + "'" + filePath + "' cannot be read as the preference store (" + why +
+        Log::Error(std::string(kLogPrefix) + Quoted(filePath) + " cannot be used as the preference store (" + why +
                    "); it is moved aside and the store starts empty");
-        std::optional<std::string> moved = MoveAside(filePath);
-        if (!moved) return RunInMemory(filePath);
-        Log::Warning(std::string(kLogPrefix) + "the unreadable store was kept as '" + *moved + "'");
+        std::optional<std::string> moved = StoreFile::MoveAside(filePath, why);
+        if (!moved) {
+            Log::Error(std::string(kLogPrefix) + why);
+            return RunInMemory(filePath);
+        }
+        Log::Warning(std::string(kLogPrefix) + "the unusable store was kept as " + Quoted(*moved));
         s.quarantinePath = *moved;
         why.clear();
         result = OpenFile(filePath, why);
     }
     if (result != OpenResult::Ok) {
-        Log::Error(std::string(kLogPrefix) + "cannot open '" + filePath + "': " + why);
+        Log::Error(std::string(kLogPrefix) + "cannot open " + Quoted(filePath) + ": " + why);
         return RunInMemory(filePath);
     }
-    s.path = filePath;
+    s.backing = PrefsBacking::File;
+    s.savedOnDisk = !s.values.empty();
     return true;
 }
 
@@ -321,13 +335,18 @@ void PlayerPrefs::Close() {
     Store& s = S();
     s.path.clear();
     s.quarantinePath.clear();
-    s.openFailed = false;
+    s.backing = PrefsBacking::Memory;
+    s.savedOnDisk = false;
     s.values.clear();
     s.dirty.clear();
     s.clearAll = false;
 }
 
 bool PlayerPrefs::IsOpen() { return S().db != nullptr; }
+
+PrefsBacking PlayerPrefs::Backing() { return S().backing; }
+
+bool PlayerPrefs::HasSaveOnDisk() { return S().savedOnDisk; }
 
 const std::string& PlayerPrefs::FilePath() { return S().path; }
 
@@ -424,14 +443,17 @@ bool PlayerPrefs::Save() {
     Store& s = S();
     if (s.dirty.empty() && !s.clearAll) return true;
     if (!s.db) {
-        if (!s.openFailed) {
+        if (s.backing == PrefsBacking::Memory) {
             // Never opened: a memory-only store by choice, so there is nothing to fail.
             s.dirty.clear();
             s.clearAll = false;
             return true;
         }
-        Log::Error(std::string(kLogPrefix) + "not saved, no file backs the store (" +
-                   std::to_string(s.dirty.size()) + " pending change(s))");
+        const std::string reason = s.backing == PrefsBacking::NoPermission
+                                       ? "no permission to write " + Quoted(s.path)
+                                       : std::string("no file backs the store");
+        Log::Error(std::string(kLogPrefix) + "not saved, " + reason + " (" + std::to_string(s.dirty.size()) +
+                   " pending change(s))");
         return false;
     }
     int rc = Exec(s.db, "BEGIN IMMEDIATE");
@@ -439,12 +461,13 @@ bool PlayerPrefs::Save() {
     if (rc == SQLITE_OK) rc = Exec(s.db, "COMMIT");
     if (rc != SQLITE_OK) {
         if (!sqlite3_get_autocommit(s.db)) Exec(s.db, "ROLLBACK");
-        Log::Error(std::string(kLogPrefix) + "save to '" + s.path + "' failed: " + Describe(rc) + "; " +
+        Log::Error(std::string(kLogPrefix) + "save to " + Quoted(s.path) + " failed: " + Describe(rc) + "; " +
                    std::to_string(s.dirty.size()) + " change(s) stay pending");
         return false;
     }
     s.dirty.clear();
     s.clearAll = false;
+    s.savedOnDisk = true;
     return true;
 }
 

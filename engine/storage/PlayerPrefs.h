@@ -6,16 +6,30 @@
 // commits every pending change in one transaction, so a crash in the middle of a save leaves
 // either the old or the new values, never a mix of half-written rows.
 //
-// Opening a file that is missing starts an empty store. A file that cannot be read as our
-// database (corrupt, not a database, wrong schema) is reported in the log, renamed aside (never
-// deleted), and the store starts empty on a fresh file. A failed commit is reported in the log,
-// the pending changes stay in memory, and the file keeps the last good save.
+// Opening a file that is missing starts an empty store; an empty file does too, with a warning.
+// A file that cannot be used as our database (corrupt, not a database, wrong schema, a header
+// this SQLite will not write to) is reported in the log, renamed aside (never deleted), and the
+// store starts empty on a fresh file: a file is checked by opening it, checking its integrity,
+// loading it and taking a first write, and failing any of these counts as damage. Three things
+// are not damage and leave the file where it is: missing permission to read or write the file
+// or its folder (the store then keeps what it could read in memory and refuses every save), and
+// a busy lock, a full disk or an I/O error (the store runs in memory and its saves fail).
+// A failed commit is reported in the log, the pending changes stay in memory, and the file keeps
+// the last good save.
 //
 // A value has one type: GetInt of a key stored as a string or float returns the default.
 #include <string>
 #include <string_view>
 
 namespace engine {
+
+// What backs the preference store.
+enum class PrefsBacking {
+    Memory,       // never opened: memory only by choice, and saves succeed
+    File,         // a database file
+    Unavailable,  // Open found no file it could use; saves fail
+    NoPermission  // the file or its folder may not be read or written; left alone, saves refused
+};
 
 class PlayerPrefs {
 public:
@@ -27,8 +41,12 @@ public:
     static void Close();
     // True while a database file backs the store.
     static bool IsOpen();
-    // The file that backs the store (empty when none).
+    static PrefsBacking Backing();
+    // The file the last Open was given, whatever came of it (empty when closed).
     static const std::string& FilePath();
+    // True when the store's file holds an earlier save that is kept as it is: the file had data
+    // when opened (and was not moved aside) or a save has been committed to it since.
+    static bool HasSaveOnDisk();
 
     static void SetInt(std::string_view key, int value);
     static int GetInt(std::string_view key, int defaultValue = 0);
@@ -44,7 +62,8 @@ public:
     // Commits every change since the last successful Save in one transaction.
     // Returns false (and logs an error) when the commit failed; the changes stay pending.
     // A store that was never opened lives in memory by choice: Save then just marks the
-    // changes saved. After an Open that found no usable file, Save returns false.
+    // changes saved. After an Open that found no usable file, or no permission to write it,
+    // Save returns false.
     static bool Save();
 
     // Number of keys with changes not yet saved (tests, diagnostics).

@@ -14,8 +14,9 @@ inline constexpr const char* kKilometresUnit = " km in ";
 inline constexpr const char* kMilesUnit = " miles in ";
 inline constexpr const char* kSecondsEnding = " seconds";
 
-// printf format of second counts and other one-decimal values of the ride's timers.
-inline constexpr const char* kSecondsNumberFormat = "%.1f";
+// The number format of second counts and other values of the ride's timers: this many decimals
+// after a decimal point, whatever the locale (Utility::FormatSecondsNumber).
+inline constexpr int kSecondsNumberDecimals = 1;
 
 // Diagnostic log lines.
 inline constexpr const char* kCurrentLevelLogPrefix = "Current career level index: ";

@@ -7,6 +7,9 @@ inline constexpr const char* kMarkerText = "overtake-save";
 
 inline constexpr const char* kOutOfRangeValue = "Saved value out of range, using its default: ";
 inline constexpr const char* kNoSuchBike = "No bike in the catalogue at index ";
-inline constexpr const char* kSaveFailed = "Saving the game failed; the last good save is kept";
+// A failed save, when the store's file holds an earlier save, and when there is none to keep.
+inline constexpr const char* kSaveFailedLastSaveKept = "Saving the game failed; the last good save is kept";
+inline constexpr const char* kSaveFailedNothingKept =
+    "Saving the game failed; there is no earlier save, so nothing of this game is kept";
 
 }  // namespace game::SaveSystemTexts

@@ -36,6 +36,10 @@ inline constexpr std::string_view kLogEmptyKey = "an empty key cannot be stored"
 inline constexpr std::string_view kLogKeyOutOfRange = "key holds a character outside 0-127: ";
 inline constexpr std::string_view kLogValueOutOfRange = "value holds a character outside 0-127, not stored; key: ";
 inline constexpr std::string_view kLogKeyCopiesCollide = "both copies of this key would share one entry: ";
+// A damaged value: its two copies differ, or one is missing or cannot be unscrambled. Followed by
+// the key's name only, never by what either copy holds.
+inline constexpr std::string_view kLogCopiesDisagree =
+    "the two copies of a saved value do not agree; its default is used instead. Key: ";
 
 // --- base texts of the save keys, in the order of SaveKeys -------------------------------------------
 namespace Keys {

@@ -28,7 +28,10 @@ inline constexpr const char* kSummaryFormat =
 inline constexpr const char* kQualityHigh = "High";
 inline constexpr const char* kQualityMedium = "Medium";
 inline constexpr const char* kQualityLow = "Low";
+// The save file line: the file, or why there is none to save to. A file that is there but may not
+// be written keeps the earlier save as it is.
 inline constexpr const char* kNoStore = "(none: nothing is kept)";
+inline constexpr const char* kStoreLeftAlone = " (left as it is: this run is not saved)";
 inline constexpr const char* kNoBike = "(none)";
 inline constexpr const char* kNothingAdded = "nothing added";
 inline constexpr const char* kAddedAndSaved = "added %d cash and %d gold, saved";

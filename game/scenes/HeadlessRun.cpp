@@ -30,10 +30,8 @@ const char* QualityName(QualityLevel quality) {
 
 bool HeadlessRun::ApplyEarnings(int cash, int gold) {
     if (cash == 0 && gold == 0) return true;
-    PlayerProgress::cash += cash;
-    PlayerProgress::totalCashEarned += cash;
-    PlayerProgress::gold += gold;
-    PlayerProgress::totalGoldEarned += gold;
+    PlayerProgress::EarnCash(cash);
+    PlayerProgress::EarnGold(gold);
     SaveSystem::SaveProgressCounters();
     return SaveSystem::SaveToDisk();
 }
@@ -43,8 +41,12 @@ std::string HeadlessRun::Summary(int framesPlayed, int addedCash, int addedGold,
     const BikeValues* bike = bikes->GetBikeAt(RideSettings::selectedBikeIndex);
     Levels* levels = Levels::GetInstance();
 
-    const std::string store =
-        engine::PlayerPrefs::IsOpen() ? engine::PlayerPrefs::FilePath() : std::string(StartupTexts::kNoStore);
+    using engine::PlayerPrefs;
+    std::string store = PlayerPrefs::FilePath();
+    if (PlayerPrefs::Backing() != engine::PrefsBacking::File) {
+        // The same story as the save's own message: an earlier save that stays, or none.
+        store = PlayerPrefs::HasSaveOnDisk() ? store + StartupTexts::kStoreLeftAlone : std::string(StartupTexts::kNoStore);
+    }
     char change[256];
     if (addedCash == 0 && addedGold == 0) {
         std::snprintf(change, sizeof change, "%s", StartupTexts::kNothingAdded);

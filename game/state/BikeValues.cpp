@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "engine/storage/PlayerPrefs.h"
 #include "game/resources/BikeTexts.h"
+#include "game/state/Utility.h"
 
 namespace game {
 
@@ -14,8 +14,7 @@ int BikeValues::UpgradePrice(int upgradesBought) const {
     // below the base (a cheap upgrade) or overflow into a negative one.
     const std::int64_t bought = std::max(upgradesBought, 0);
     const std::int64_t price = static_cast<std::int64_t>(baseUpgradePrice) + bought * (baseUpgradePrice / 2);
-    return static_cast<int>(std::clamp<std::int64_t>(price, std::numeric_limits<int>::min(),
-                                                      std::numeric_limits<int>::max()));
+    return Utility::ClampToInt(price);
 }
 
 std::string BikeValues::KeyFor(const char* prefix) const { return prefix + std::to_string(uniqueId); }

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "game/resources/LevelTexts.h"
 #include "game/state/PlayerProgress.h"
+#include "game/state/Utility.h"
 
 namespace game {
 
@@ -16,7 +16,7 @@ namespace {
 // The fallback rating of a level whose time divisor is zero: no built-in level has one, but a
 // division by zero would give an infinite rating that grades and sorts as nonsense.
 float ZeroDivisorRating(float floorValue) {
-    engine::Log::Warning(std::string(LevelTexts::kZeroDivisorWarning) + std::to_string(floorValue));
+    engine::Log::Warning(std::string(LevelTexts::kZeroDivisorWarning) + Utility::FormatFloat(floorValue));
     return floorValue;
 }
 
@@ -103,8 +103,7 @@ int Level::GetCashReward() const {
     if (IsCompleted()) reward = cashReward < 1000 ? 50 : std::min(cashReward / 20, 1000);
     if (PlayerProgress::doubleEarnings) reward *= 2;
     // Only a hand-made reward near the int limit could overflow when doubled.
-    return static_cast<int>(
-        std::clamp<std::int64_t>(reward, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return Utility::ClampToInt(reward);
 }
 
 }  // namespace game

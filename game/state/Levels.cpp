@@ -1,9 +1,7 @@
 #include "game/state/Levels.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -19,20 +17,6 @@
 namespace game {
 
 namespace {
-
-// The shortest text that reads back as the same float ("2", "2.2", "12.5").
-std::string DefaultFloatText(float value) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
-    return std::string(buffer, result.ptr);
-}
-
-std::string SecondsNumberText(float value) {
-    char buffer[64];
-    const int n = std::snprintf(buffer, sizeof(buffer), LevelTexts::kSecondsNumberFormat, static_cast<double>(value));
-    if (n < 0) return {};
-    return std::string(buffer, static_cast<std::size_t>(std::min<int>(n, sizeof(buffer) - 1)));
-}
 
 Level MakeLevel(const LevelRow& r) {
     return Level(r.objective, r.km, r.checkpoints, r.checkpointSeconds, r.durationSeconds, r.target, r.location,
@@ -166,9 +150,9 @@ std::string Levels::GetObjectiveText(const Level& level) {
 std::string Levels::GetDistanceObjectiveText(int seconds, float km) {
     std::string text = LevelTexts::kDistanceLead;
     if (GameSettings::speedUnit == SpeedUnit::Mph) {
-        text += SecondsNumberText(Utility::DistanceToMiles(km)) + LevelTexts::kMilesUnit;
+        text += Utility::FormatSecondsNumber(Utility::DistanceToMiles(km)) + LevelTexts::kMilesUnit;
     } else {
-        text += DefaultFloatText(km) + LevelTexts::kKilometresUnit;
+        text += Utility::FormatFloat(km) + LevelTexts::kKilometresUnit;
     }
     return text + std::to_string(seconds) + LevelTexts::kSecondsEnding;
 }

@@ -54,8 +54,8 @@ struct PlayerProgress {
     static inline bool spareFlag10 = false;
     static inline bool spareFlag11 = false;
     static inline bool spareFlag12 = false;
-    // Local time at which this run first used the dates; the counter loader stores it at each
-    // launch until the first ride is completed. Never loaded.
+    // Local time at which this run started (see TakeDatesOfThisRun); the counter loader stores it
+    // at each launch until the first ride is completed. Never loaded.
     static engine::DateTime& firstRunDate();
     // A three-hour countdown, in seconds; it runs only while GameSettings::rideCountdownEnabled.
     static inline float countdownSeconds = 10800.0f;
@@ -75,18 +75,29 @@ struct PlayerProgress {
     // The ride counter group; the spare values are kept in the save, not used by the game.
     static inline int spareRideCounter = 0;
     static inline bool spareRideFlag = true;
-    // Local time at which this run first used the dates (taken together with firstRunDate);
-    // saved with the ride counter at every ride start. Never loaded.
+    // Local time at which this run started, the same as firstRunDate; saved with the ride counter
+    // at every ride start. Never loaded.
     static engine::DateTime& runStartDate();
     static inline int rideStartCount = 0;
     static inline int spareRideCounter2 = 0;
 
+    // Adds earnings to the balance and the same amount to the lifetime earnings, both held at
+    // the int limit rather than wrapping around.
+    static void EarnCash(int amount);
+    static void EarnGold(int amount);
+
+    // Takes the dates of this run from the wall clock, unless they were taken already. Start-up
+    // calls it when it first fills the profile, so both dates are the launch time for every
+    // player (a returning player's first ride included). Without start-up the first use of a
+    // date takes them.
+    static void TakeDatesOfThisRun();
+
     // Puts every field back to the value above; the dates are taken from the clock again at
-    // their next use (tests).
+    // start-up or their next use (tests).
     static void ResetToClassDefaults();
 
 private:
-    // Both dates are taken from the wall clock once per run, the first time either is used.
+    // Both dates are taken from the wall clock once per run.
     struct Dates {
         engine::DateTime firstRunDate;
         engine::DateTime runStartDate;

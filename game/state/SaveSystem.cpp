@@ -8,6 +8,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "game/resources/SaveSystemTexts.h"
 #include "game/state/BikeManager.h"
 #include "game/state/BikeValues.h"
@@ -234,6 +235,8 @@ void SaveSystem::LoadControls() {
 }
 
 void SaveSystem::LoadProgressCounters() {
+    // The profile's first use in a run: its dates are the launch time from here on.
+    P::TakeDatesOfThisRun();
     Load(kProgressCounters);
     // The first-run date is kept until the first ride is completed (and never read back).
     if (P::ridesCompleted == 0) {
@@ -408,7 +411,10 @@ void SaveSystem::SaveMarkerString() { SecurePrefs::SetString(SaveKeys::kMarkerTe
 
 bool SaveSystem::SaveToDisk() {
     const bool ok = SecurePrefs::Save();
-    if (!ok) engine::Log::Error(SaveSystemTexts::kSaveFailed);
+    if (!ok) {
+        engine::Log::Error(engine::PlayerPrefs::HasSaveOnDisk() ? SaveSystemTexts::kSaveFailedLastSaveKept
+                                                                : SaveSystemTexts::kSaveFailedNothingKept);
+    }
     return ok;
 }
 

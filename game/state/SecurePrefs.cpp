@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/PrintableText.h"
 #include "game/resources/SaveTexts.h"
 #include "game/state/PrefsCipher.h"
 #include "game/state/SaveKeys.h"
@@ -23,29 +24,15 @@ using engine::PlayerPrefs;
 constexpr std::string_view kAbsent = SaveTexts::kAlphabetFallback;
 static_assert(kAbsent.size() % 2 == 1, "a scrambled text always has an even length");
 
-// A key as it may appear in the log: bytes outside printable ASCII become \xNN.
-std::string Printable(std::string_view text) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string out;
-    for (const char c : text) {
-        const auto code = static_cast<unsigned char>(c);
-        if (code >= 0x20 && code < 0x7f && c != '\\') {
-            out += c;
-        } else {
-            out += "\\x";
-            out += kHex[code >> 4];
-            out += kHex[code & 0xf];
-        }
-    }
-    return out;
-}
-
-void LogError(std::string_view what, std::string_view key) {
+// Keys reach the log escaped: a key read back from a damaged file can hold any bytes.
+std::string LogText(std::string_view what, std::string_view key) {
     std::string message(SaveTexts::kLogPrefix);
     message += what;
-    message += Printable(key);
-    engine::Log::Error(message);
+    message += engine::PrintableText::Escape(key);
+    return message;
 }
+
+void LogError(std::string_view what, std::string_view key) { engine::Log::Error(LogText(what, key)); }
 
 struct EntryKeys {
     std::string primary;
@@ -86,14 +73,18 @@ bool Write(std::string_view key, std::string_view text) {
     return true;
 }
 
-// The stored text when both copies are there and agree.
+// The stored text when both copies are there and agree. A value never written (neither copy
+// there) is not damage; anything else that fails is reported, by key only.
 std::optional<std::string> ReadValid(std::string_view key) {
     const std::optional<EntryKeys> keys = KeysFor(key);
     if (!keys) return std::nullopt;
+    if (!PlayerPrefs::HasKey(keys->primary) && !PlayerPrefs::HasKey(keys->mirror)) return std::nullopt;
     std::optional<std::string> primary = PrefsCipher::DecipherPrimary(PlayerPrefs::GetString(keys->primary, kAbsent));
-    if (!primary) return std::nullopt;
     const std::optional<std::string> mirror = PrefsCipher::DecipherMirror(PlayerPrefs::GetString(keys->mirror, kAbsent));
-    if (!mirror || *mirror != *primary) return std::nullopt;
+    if (!primary || !mirror || *mirror != *primary) {
+        engine::Log::Warning(LogText(SaveTexts::kLogCopiesDisagree, key));
+        return std::nullopt;
+    }
     return primary;
 }
 

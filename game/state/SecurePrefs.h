@@ -5,7 +5,9 @@
 // (PrefsCipher's two pass strings). A value reads back only when both copies exist and unscramble
 // to the same text; anything else (a missing copy, a copy edited outside the game, copies that
 // disagree, a text that does not parse as the type asked for) reads as the caller's default.
-// Damaged entries stay until the next write of that value replaces both copies.
+// Damaged entries stay until the next write of that value replaces both copies. A value whose
+// copies are damaged (one missing, one changed, copies that disagree) is reported with a warning
+// that names its key, never what the copies hold; a value never written is not reported.
 //
 // Text forms, all independent of the locale: integers in decimal, floats in the shortest decimal
 // text that reads back as the same float, bools as SaveTexts::kTrueWord / kFalseWord, strings as

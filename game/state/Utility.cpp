@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "game/resources/LevelTexts.h"
 #include "game/resources/SceneNames.h"
 #include "game/state/GameSettings.h"
 #include "game/state/RideSettings.h"
@@ -37,11 +38,6 @@ constexpr std::int64_t kFormulaInputBound = 100000;
 
 std::int64_t BoundInput(int value) {
     return std::clamp<std::int64_t>(value, -kFormulaInputBound, kFormulaInputBound);
-}
-
-int ClampToInt(std::int64_t value) {
-    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
 }
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
@@ -87,6 +83,21 @@ float Utility::SpeedToMph(float kmh) { return kmh * kKmToMiles; }
 
 float Utility::DistanceToMiles(float km) { return km * kKmToMiles; }
 
+std::string Utility::FormatFloat(float value) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+std::string Utility::FormatSecondsNumber(float value) {
+    // to_chars, not printf: printf writes the decimal separator of the C library's locale.
+    char buffer[64];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
+                                            LevelTexts::kSecondsNumberDecimals);
+    if (error != std::errc{}) return {};  // only a float beyond 10^60 does not fit
+    return std::string(buffer, end);
+}
+
 std::string Utility::FormatGroupedNumber(int value) {
     // By hand rather than through a locale: the label must read back the same on every device.
     const bool negative = value < 0;
@@ -129,6 +140,15 @@ int Utility::ParseGroupedNumber(std::string_view text) {
         return 0;
     }
     return value;
+}
+
+int Utility::ClampToInt(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
+
+int Utility::SaturatingAdd(int value, int amount) {
+    return ClampToInt(static_cast<std::int64_t>(value) + amount);
 }
 
 int Utility::GetCareerMissionXp(int missionIndex) {

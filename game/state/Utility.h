@@ -1,5 +1,6 @@
 #pragma once
 // Shared helpers: pausing, scene changes, unit conversion, number labels and experience formulas.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -27,11 +28,25 @@ struct Utility {
     static float SpeedToMph(float kmh);
     static float DistanceToMiles(float km);
 
+    // The shortest text that reads back as the same float ("2", "2.2", "12.5"), with a decimal
+    // point whatever the locale.
+    static std::string FormatFloat(float value);
+    // A value in the number format of the ride's timers (LevelTexts::kSecondsNumberDecimals
+    // decimals: 3.10686 -> "3.1"), with a decimal point whatever the locale.
+    static std::string FormatSecondsNumber(float value);
+
     // Whole number with its thousands grouped: 1234567 -> "1,234,567", -1000 -> "-1,000".
     static std::string FormatGroupedNumber(int value);
     // Reads what FormatGroupedNumber wrote. A text that is not a whole number in int range gives
     // 0 and logs a warning.
     static int ParseGroupedNumber(std::string_view text);
+
+    // value + amount, held at the int limits instead of overflowing. Every change of a balance,
+    // of experience or of a counter goes through here (a save edited by hand, or years of play,
+    // must not wrap a balance around to a negative one).
+    static int SaturatingAdd(int value, int amount);
+    // The value held within the int range.
+    static int ClampToInt(std::int64_t value);
 
     // Experience for the career level of this zero-based index.
     static int GetCareerMissionXp(int missionIndex);

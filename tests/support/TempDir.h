@@ -19,4 +19,7 @@ private:
     std::string path_;
 };
 
+// Every byte of a file (empty when it cannot be read).
+std::string ReadFileBytes(const std::string& path);
+
 }  // namespace testsupport

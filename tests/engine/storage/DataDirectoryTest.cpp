@@ -50,7 +50,7 @@ struct ResolveCase {
     const char* overrideDir;  // nullptr: unset
     const char* xdgDataHome;
     const char* home;
-    const char* expected;
+    const char* expected;  // nullptr: no data directory
 };
 
 TEST_F(DataDirectoryTest, ResolvesInOrderOfPrecedence) {
@@ -61,13 +61,25 @@ TEST_F(DataDirectoryTest, ResolvesInOrderOfPrecedence) {
         {"empty variables count as unset", "", "", "", "/x/home", "/x/home/.local/share/overtake"},
         {"relative XDG data home is ignored", "", nullptr, "rel/xdg", "/x/home", "/x/home/.local/share/overtake"},
         {"home", "", nullptr, nullptr, "/x/home", "/x/home/.local/share/overtake"},
+        // Nowhere per user: never the working folder.
+        {"no home at all", "", nullptr, nullptr, nullptr, nullptr},
+        {"empty home", "", "", "", "", nullptr},
+        {"relative home", "", nullptr, nullptr, "x/home", nullptr},
+        {"relative XDG data home and no home", "", nullptr, "rel/xdg", nullptr, nullptr},
+        {"no home, but the override variable", "", "/x/env", nullptr, nullptr, "/x/env"},
+        {"no home, but an explicit path", "/x/flag", nullptr, nullptr, nullptr, "/x/flag"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Put("OVERTAKE_DATA_DIR", c.overrideDir);
         Put("XDG_DATA_HOME", c.xdgDataHome);
         Put("HOME", c.home);
-        EXPECT_EQ(DataDirectory::Resolve(c.explicitPath), c.expected);
+        const std::optional<std::string> resolved = DataDirectory::Resolve(c.explicitPath);
+        if (c.expected == nullptr) {
+            EXPECT_FALSE(resolved.has_value()) << *resolved;
+        } else {
+            EXPECT_EQ(resolved, std::optional<std::string>(c.expected));
+        }
     }
 }
 

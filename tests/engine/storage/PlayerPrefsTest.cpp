@@ -11,7 +11,6 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <limits>
 #include <string>
 #include <utility>
@@ -19,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "support/FilePermissionsBind.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -26,11 +26,6 @@ namespace {
 using engine::Log;
 using engine::LogType;
 using engine::PlayerPrefs;
-
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 void WriteBytes(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
@@ -229,13 +224,46 @@ TEST_F(PlayerPrefsTest, RowsItCannotReadAreSkippedWithAWarning) {
     EXPECT_FALSE(PlayerPrefs::HasKey("good"));
 }
 
+TEST_F(PlayerPrefsTest, StoredTextsReachTheLogEscaped) {
+    struct Row {
+        const char* keyHex;  // the stored key's bytes, as an SQL blob literal
+        const char* logged;  // how the key must appear in the warning
+    };
+    const Row rows[] = {
+        {"1b5b324aff", "\\x1b[2J\\xff"},           // a terminal escape and a stray byte
+        {"6c696e650a627265616b", "line\\x0abreak"},  // a line break
+        {"5c7830305c", "\\x5cx00\\x5c"},           // backslashes cannot fake an escape
+        {"636166c3a9", "caf\xc3\xa9"},              // well-formed UTF-8 stays
+    };
+    ASSERT_TRUE(PlayerPrefs::Open(path));
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Close();
+    std::string sql = "INSERT INTO prefs VALUES";
+    for (const Row& row : rows) {
+        sql += std::string(&row == rows ? "" : ",") + "(CAST(x'" + row.keyHex + "' AS TEXT), CAST(x'07' AS TEXT), 1)";
+    }
+    RawExec(path, sql);
+
+    ASSERT_TRUE(PlayerPrefs::Open(path));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.logged);
+        EXPECT_TRUE(Mentions(LogType::Warning, "'" + std::string(row.logged) + "'"));
+    }
+    EXPECT_TRUE(Mentions(LogType::Warning, "type '\\x07'"));
+    for (const auto& [type, text] : logged) {
+        for (const char raw : {'\x1b', '\n', '\x07', '\xff'}) {
+            EXPECT_EQ(text.find(raw), std::string::npos) << text;
+        }
+    }
+}
+
 // The bytes of a saved store with enough rows to fill several pages.
 std::string SavedStoreBytes(const std::string& scratchPath) {
     PlayerPrefs::Open(scratchPath);
     for (int i = 0; i < 300; ++i) PlayerPrefs::SetString("key " + std::to_string(i), std::string(100, 'x'));
     PlayerPrefs::Save();
     PlayerPrefs::Close();
-    return ReadBytes(scratchPath);
+    return testsupport::ReadFileBytes(scratchPath);
 }
 
 // The same, with the pages of the key index overwritten: reading the rows still works, but
@@ -254,6 +282,13 @@ std::string StoreWithBrokenIndex(const std::string& scratchPath) {
     }
     sqlite3_finalize(st);
     sqlite3_close(db);
+    return bytes;
+}
+
+// A saved store with one byte of its 100-byte header changed.
+std::string WithHeaderByte(const std::string& scratchPath, size_t offset, char value) {
+    std::string bytes = SavedStoreBytes(scratchPath);
+    bytes[offset] = value;
     return bytes;
 }
 
@@ -282,6 +317,13 @@ TEST_F(PlayerPrefsTest, DamagedFileIsMovedAsideAndAFreshStoreWorks) {
          "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('x', 3);", false, true},
         {"table of our name with other columns", nullptr,
          "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT); INSERT INTO prefs VALUES('a', 'b');", false, true},
+        // Headers that open and read, but that this SQLite will not write to or cannot parse.
+        {"write version newer than this SQLite writes (byte 18)",
+         [](const std::string& scratch) { return WithHeaderByte(scratch, 18, 3); }, nullptr, false, true},
+        {"read version newer than this SQLite reads (byte 19)",
+         [](const std::string& scratch) { return WithHeaderByte(scratch, 19, 3); }, nullptr, false, true},
+        {"unknown schema format (byte 47)",
+         [](const std::string& scratch) { return WithHeaderByte(scratch, 47, 5); }, nullptr, false, true},
         {"zero-byte file", [](const std::string&) { return std::string(); }, nullptr, false, false},
     };
     for (const auto& c : cases) {
@@ -293,7 +335,7 @@ TEST_F(PlayerPrefsTest, DamagedFileIsMovedAsideAndAFreshStoreWorks) {
         } else {
             RawExec(file, c.createSql);
         }
-        const std::string original = ReadBytes(file);
+        const std::string original = testsupport::ReadFileBytes(file);
         const std::string journal = "journal bytes";
         if (c.withStaleJournal) WriteBytes(file + "-journal", journal);
         logged.clear();
@@ -306,13 +348,15 @@ TEST_F(PlayerPrefsTest, DamagedFileIsMovedAsideAndAFreshStoreWorks) {
         if (c.damaged) {
             EXPECT_TRUE(Mentions(LogType::Error, file));
             EXPECT_EQ(moved.rfind(file + ".corrupt-", 0), 0u) << moved;
-            EXPECT_EQ(ReadBytes(moved), original);
+            EXPECT_EQ(testsupport::ReadFileBytes(moved), original);
             if (c.withStaleJournal) {
-                EXPECT_EQ(ReadBytes(moved + "-journal"), journal);
+                EXPECT_EQ(testsupport::ReadFileBytes(moved + "-journal"), journal);
                 EXPECT_FALSE(std::filesystem::exists(file + "-journal"));
             }
         } else {
+            // An empty file is a fresh store, but not silently.
             EXPECT_EQ(Count(LogType::Error), 0);
+            EXPECT_TRUE(Mentions(LogType::Warning, file));
             EXPECT_TRUE(moved.empty());
         }
 
@@ -348,8 +392,8 @@ TEST_F(PlayerPrefsTest, MovingAsideNeverOverwritesAnEarlierFile) {
         PlayerPrefs::Close();
     }
     EXPECT_NE(moved[0].first, moved[1].first);
-    for (const auto& [file, bytes] : occupied) EXPECT_EQ(ReadBytes(file), bytes);
-    for (const auto& [file, bytes] : moved) EXPECT_EQ(ReadBytes(file), bytes);
+    for (const auto& [file, bytes] : occupied) EXPECT_EQ(testsupport::ReadFileBytes(file), bytes);
+    for (const auto& [file, bytes] : moved) EXPECT_EQ(testsupport::ReadFileBytes(file), bytes);
 }
 
 struct LockCase {
@@ -406,7 +450,8 @@ TEST_F(PlayerPrefsTest, WithoutAUsableFolderTheStoreRunsInMemoryAndSavesFail) {
     WriteBytes(dir.File("blocker"), "a file where a folder should be");
     EXPECT_FALSE(PlayerPrefs::Open(dir.File("blocker") + "/sub/prefs.sqlite3"));
     EXPECT_FALSE(PlayerPrefs::IsOpen());
-    EXPECT_TRUE(PlayerPrefs::FilePath().empty());
+    EXPECT_EQ(PlayerPrefs::Backing(), engine::PrefsBacking::Unavailable);
+    EXPECT_FALSE(PlayerPrefs::HasSaveOnDisk());
     EXPECT_GE(Count(LogType::Error), 1);
     PlayerPrefs::SetInt("k", 3);
     EXPECT_EQ(PlayerPrefs::GetInt("k"), 3);
@@ -424,23 +469,83 @@ TEST_F(PlayerPrefsTest, StoreThatWasNeverOpenedSavesInMemoryWithoutComplaint) {
     EXPECT_EQ(Count(LogType::Error), 0);
 }
 
-TEST_F(PlayerPrefsTest, UnreadableFileIsMovedAside) {
-    if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind the superuser";
+TEST_F(PlayerPrefsTest, KnowsWhetherItsFileHoldsAnEarlierSave) {
     ASSERT_TRUE(PlayerPrefs::Open(path));
+    EXPECT_FALSE(PlayerPrefs::HasSaveOnDisk());  // a fresh file
     PlayerPrefs::SetInt("k", 1);
+    EXPECT_FALSE(PlayerPrefs::HasSaveOnDisk());  // not before the save
     ASSERT_TRUE(PlayerPrefs::Save());
-    PlayerPrefs::Close();
-    const std::string original = ReadBytes(path);
-    ASSERT_EQ(chmod(path.c_str(), 0), 0);
+    EXPECT_TRUE(PlayerPrefs::HasSaveOnDisk());
+    Reopen();
+    EXPECT_TRUE(PlayerPrefs::HasSaveOnDisk());
 
-    ASSERT_TRUE(PlayerPrefs::Open(path));
-    const std::string moved = PlayerPrefs::LastQuarantinePath();
-    EXPECT_TRUE(Mentions(LogType::Error, path));
-    EXPECT_FALSE(PlayerPrefs::HasKey("k"));
-    PlayerPrefs::SetInt("k", 2);
-    EXPECT_TRUE(PlayerPrefs::Save());
-    ASSERT_EQ(chmod(moved.c_str(), 0600), 0);
-    EXPECT_EQ(ReadBytes(moved), original);
+    WriteBytes(path, GarbageBytes());  // moved aside: the fresh file holds nothing yet
+    Reopen();
+    EXPECT_FALSE(PlayerPrefs::HasSaveOnDisk());
+}
+
+struct PermissionCase {
+    const char* name;
+    bool fileExists;
+    mode_t fileMode;
+    mode_t folderMode;
+    bool readable;  // what was saved comes back
+};
+
+// Permissions are not damage: the file stays where and as it is, the store keeps what it could
+// read in memory, and every save is refused with a reason.
+TEST_F(PlayerPrefsTest, AStoreItMayNotUseIsLeftAloneAndItsSavesAreRefused) {
+    const PermissionCase cases[] = {
+        {"file may not be read", true, 0000, 0700, false},
+        {"file may only be read", true, 0400, 0700, true},
+        {"folder may not be written", true, 0600, 0500, true},
+        {"no file yet and the folder may not be written", false, 0600, 0500, false},
+    };
+    for (const PermissionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempDir caseDir;
+        const std::string folder = caseDir.File("data");
+        const std::string file = folder + "/prefs.sqlite3";
+        ASSERT_TRUE(std::filesystem::create_directory(folder));
+        if (c.fileExists) {
+            ASSERT_TRUE(PlayerPrefs::Open(file));
+            PlayerPrefs::SetInt("k", 1);
+            ASSERT_TRUE(PlayerPrefs::Save());
+            PlayerPrefs::Close();
+            ASSERT_EQ(chmod(file.c_str(), c.fileMode), 0);
+        }
+        const std::string original = c.fileExists ? testsupport::ReadFileBytes(file) : std::string();
+        ASSERT_EQ(chmod(folder.c_str(), c.folderMode), 0);
+        {
+            const testsupport::FilePermissionsBind bind;
+            if (!bind.Binding()) GTEST_SKIP() << "file permissions cannot be made to bind this process";
+            logged.clear();
+            EXPECT_FALSE(PlayerPrefs::Open(file));
+            EXPECT_EQ(PlayerPrefs::Backing(), engine::PrefsBacking::NoPermission);
+            EXPECT_TRUE(Mentions(LogType::Error, "permission")) << (logged.empty() ? "" : logged.front().second);
+            EXPECT_TRUE(PlayerPrefs::LastQuarantinePath().empty());
+            EXPECT_EQ(PlayerPrefs::HasSaveOnDisk(), c.fileExists);
+            EXPECT_EQ(PlayerPrefs::GetInt("k", 0), c.readable ? 1 : 0);
+
+            PlayerPrefs::SetInt("k", 2);
+            logged.clear();
+            EXPECT_FALSE(PlayerPrefs::Save());
+            EXPECT_TRUE(Mentions(LogType::Error, "permission"));
+            EXPECT_EQ(PlayerPrefs::PendingChangeCount(), 1);
+            EXPECT_EQ(PlayerPrefs::GetInt("k", 0), 2);  // kept in memory
+            PlayerPrefs::Close();
+        }
+        ASSERT_EQ(chmod(folder.c_str(), 0700), 0);
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().string());
+        if (c.fileExists) {
+            ASSERT_EQ(chmod(file.c_str(), 0600), 0);
+            EXPECT_EQ(testsupport::ReadFileBytes(file), original);
+            EXPECT_EQ(names, std::vector<std::string>{file});
+        } else {
+            EXPECT_TRUE(names.empty());
+        }
+    }
 }
 
 }  // namespace

@@ -1,75 +1,93 @@
-// The overtake executable run twice on one data directory, as a player would.
+// The overtake executable run on one data directory after another, as a player would: what one
+// run saves is there in the next, and a run that cannot save says so consistently.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
+#include <climits>
 #include <string>
+#include <vector>
 
+#include "game/resources/SaveSystemTexts.h"
+#include "game/resources/StartupTexts.h"
+#include "tests/support/GameProcess.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-std::string ExecutablePath() {
-    const char* dir = std::getenv("OVERTAKE_TEST_BINARY_DIR");
-    const std::filesystem::path tests =
-        dir ? std::filesystem::path(dir) : std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    return (tests.parent_path() / "overtake").string();
-}
+using testsupport::GameRun;
+using testsupport::RunGame;
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;
-};
+bool Shows(const GameRun& run, const std::string& line) { return run.output.find(line) != std::string::npos; }
 
-RunResult RunGame(const std::string& arguments) {
-    RunResult result;
-    const std::string command = ExecutablePath() + " " + arguments + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return result;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) result.output += buffer;
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+std::vector<std::string> Arguments(const std::string& dataDir, std::vector<std::string> more = {}) {
+    std::vector<std::string> arguments = {"--headless", "--frames", "10", "--data-dir", dataDir};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return arguments;
 }
 
 TEST(HeadlessRunTest, EarningsOfOneRunAreThereInTheNext) {
     testsupport::TempDir dir;
-    const std::string data = "--headless --frames 10 --data-dir " + dir.Path();
+    const GameRun first = RunGame(Arguments(dir.Path(), {"--add-cash", "250", "--add-gold", "5"}));
+    ASSERT_EQ(first.exitCode, 0) << first.output << first.errors;
+    EXPECT_TRUE(Shows(first, "cash:          1250\n")) << first.output;
+    EXPECT_TRUE(Shows(first, "gold:          15\n")) << first.output;
+    EXPECT_TRUE(Shows(first, "selected bike: #1 ")) << first.output;
+    EXPECT_TRUE(Shows(first, "quality:")) << first.output;
+    EXPECT_TRUE(Shows(first, "player level:  1\n")) << first.output;
 
-    const RunResult first = RunGame(data + " --add-cash 250 --add-gold 5");
-    ASSERT_EQ(first.exitCode, 0) << first.output;
-    EXPECT_NE(first.output.find("cash:          1250\n"), std::string::npos) << first.output;
-    EXPECT_NE(first.output.find("gold:          15\n"), std::string::npos) << first.output;
-    EXPECT_NE(first.output.find("selected bike: #1 "), std::string::npos) << first.output;
-    EXPECT_NE(first.output.find("quality:"), std::string::npos) << first.output;
-    EXPECT_NE(first.output.find("player level:  1\n"), std::string::npos) << first.output;
-
-    const RunResult second = RunGame(data);
-    ASSERT_EQ(second.exitCode, 0) << second.output;
-    EXPECT_NE(second.output.find("cash:          1250\n"), std::string::npos) << second.output;
-    EXPECT_NE(second.output.find("gold:          15\n"), std::string::npos) << second.output;
+    const GameRun second = RunGame(Arguments(dir.Path()));
+    ASSERT_EQ(second.exitCode, 0) << second.output << second.errors;
+    EXPECT_TRUE(Shows(second, "cash:          1250\n")) << second.output;
+    EXPECT_TRUE(Shows(second, "gold:          15\n")) << second.output;
 }
 
-TEST(HeadlessRunTest, ASaveWithNowhereToGoIsReportedAsFailed) {
-    // /proc refuses new folders, also to root: the game runs from defaults and says so.
-    const RunResult run = RunGame("--headless --frames 5 --data-dir /proc/overtake-nowhere --add-cash 5");
-    EXPECT_EQ(run.exitCode, 1) << run.output;
-    EXPECT_NE(run.output.find("cash:          1005\n"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("save FAILED"), std::string::npos) << run.output;
-}
-
-TEST(HeadlessRunTest, BadOptionsAreRefusedWithAReason) {
-    const char* cases[] = {"--frames", "--frames 0", "--frames ten", "--add-cash -5", "--data-dir", "--speed 3"};
-    for (const char* arguments : cases) {
-        SCOPED_TRACE(arguments);
-        const RunResult run = RunGame(arguments);
-        EXPECT_EQ(run.exitCode, 2);
-        EXPECT_TRUE(run.output.empty()) << run.output;  // the reason goes to stderr
+TEST(HeadlessRunTest, BalancesHoldAtTheLimitInsteadOfWrappingAround) {
+    testsupport::TempDir dir;
+    const std::string max = std::to_string(INT_MAX);
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        const GameRun added = RunGame(Arguments(dir.Path(), {"--add-cash", max, "--add-gold", max}));
+        ASSERT_EQ(added.exitCode, 0) << added.output << added.errors;
+        EXPECT_TRUE(Shows(added, "cash:          " + max + "\n")) << added.output;
+        EXPECT_TRUE(Shows(added, "gold:          " + max + "\n")) << added.output;
     }
+    const GameRun after = RunGame(Arguments(dir.Path()));
+    EXPECT_TRUE(Shows(after, "cash:          " + max + "\n")) << after.output;
+}
+
+TEST(HeadlessRunTest, ASaveWithNowhereToGoIsReportedAsFailedAndNothingAsKept) {
+    // /proc refuses new folders, also to root: the game runs from defaults and says so.
+    const GameRun run = RunGame(Arguments("/proc/overtake-nowhere", {"--add-cash", "5"}));
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_TRUE(Shows(run, "cash:          1005\n")) << run.output;
+    EXPECT_TRUE(Shows(run, "save FAILED")) << run.output;
+    EXPECT_TRUE(Shows(run, std::string("save file:     ") + game::StartupTexts::kNoStore)) << run.output;
+    // No save ever existed: nothing may claim that one is kept.
+    EXPECT_NE(run.errors.find(game::SaveSystemTexts::kSaveFailedNothingKept), std::string::npos) << run.errors;
+    EXPECT_EQ(run.errors.find("last good save"), std::string::npos) << run.errors;
+}
+
+TEST(HeadlessRunTest, AStoreThatMayNotBeWrittenIsLeftAsItIsAndTheRunSaysSo) {
+    testsupport::TempDir dir;
+    const std::string store = dir.File("prefs.sqlite3");
+    ASSERT_EQ(RunGame(Arguments(dir.Path(), {"--add-cash", "5"})).exitCode, 0);
+    ASSERT_EQ(chmod(store.c_str(), 0400), 0);
+    const std::string before = testsupport::ReadFileBytes(store);
+
+    testsupport::GameRunSettings settings;
+    settings.permissionsBind = true;
+    const GameRun run = RunGame(Arguments(dir.Path(), {"--add-cash", "7"}), settings);
+    if (run.permissionsCouldNotBind) GTEST_SKIP() << "file permissions cannot be made to bind the game";
+    EXPECT_EQ(run.exitCode, 1) << run.output << run.errors;
+    EXPECT_TRUE(Shows(run, "cash:          1012\n")) << run.output;  // read what it could: 1005 + 7
+    EXPECT_TRUE(Shows(run, "save file:     " + store + game::StartupTexts::kStoreLeftAlone)) << run.output;
+    EXPECT_NE(run.errors.find("permission"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find(game::SaveSystemTexts::kSaveFailedLastSaveKept), std::string::npos) << run.errors;
+    EXPECT_EQ(testsupport::ReadFileBytes(store), before);
+
+    ASSERT_EQ(chmod(store.c_str(), 0600), 0);
+    const GameRun after = RunGame(Arguments(dir.Path()));
+    EXPECT_TRUE(Shows(after, "cash:          1005\n")) << after.output;
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "game/state/PlayerProgress.h"
 #include "game/state/RideSettings.h"
 #include "game/state/SaveSystem.h"
+#include "tests/support/DecimalCommaLocale.h"
 
 namespace game {
 namespace {
@@ -332,6 +333,29 @@ TEST_F(LevelsTest, ObjectiveTextsInKilometresAndMiles) {
         SCOPED_TRACE(c.name);
         GameSettings::speedUnit = c.unit;
         EXPECT_EQ(Levels::GetObjectiveText(c.level), c.expected);
+    }
+}
+
+// The distance texts read the same in every language: a decimal comma would make "3,1 miles".
+TEST_F(LevelsTest, DistanceObjectiveTextsIgnoreTheGlobalLocale) {
+    const testsupport::DecimalCommaLocale locale;
+    if (!locale.Installed()) GTEST_SKIP() << "no locale with a decimal comma is installed";
+    namespace T = LevelTexts;
+    const std::string s = T::kSecondsEnding;
+    struct Case {
+        SpeedUnit unit;
+        float km;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {SpeedUnit::Mph, 5.0f, std::string(T::kDistanceLead) + "3.1" + T::kMilesUnit + "90" + s},
+        {SpeedUnit::Mph, 2500.0f, std::string(T::kDistanceLead) + "1553.4" + T::kMilesUnit + "90" + s},
+        {SpeedUnit::Kmh, 2.2f, std::string(T::kDistanceLead) + "2.2" + T::kKilometresUnit + "90" + s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        GameSettings::speedUnit = c.unit;
+        EXPECT_EQ(Levels::GetDistanceObjectiveText(90, c.km), c.expected);
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "engine/app/Clock.h"
@@ -36,19 +37,18 @@ protected:
     double now = 0.0;
 };
 
-TEST_F(PlayerProgressTest, DatesAreTakenTogetherAtTheirFirstUseAndThenKept) {
-    // Not at the reset: the clock is read when a date is first needed.
+TEST_F(PlayerProgressTest, DatesAreTakenTogetherOnceAndThenKept) {
     SetClock(kInstant + 60.0);
-    const DateTime start = PlayerProgress::runStartDate();
+    PlayerProgress::TakeDatesOfThisRun();
     SetClock(kInstant + 3600.0);
+    PlayerProgress::TakeDatesOfThisRun();  // already taken: no effect
+    const DateTime start = PlayerProgress::runStartDate();
     const DateTime first = PlayerProgress::firstRunDate();
-    const DateTime startAgain = PlayerProgress::runStartDate();
 
     EXPECT_DOUBLE_EQ(start.ToUnixSeconds(), kInstant + 60.0);
     EXPECT_EQ(start.kind, DateTimeKind::Local);
     EXPECT_EQ(start.utcOffsetTicks, kOffset * DateTime::kTicksPerSecond);
     EXPECT_EQ(first.ToBinary(), start.ToBinary());
-    EXPECT_EQ(startAgain.ToBinary(), start.ToBinary());
 }
 
 TEST_F(PlayerProgressTest, WrittenDatesStayAndTheResetTakesTheClockAgain) {
@@ -61,6 +61,37 @@ TEST_F(PlayerProgressTest, WrittenDatesStayAndTheResetTakesTheClockAgain) {
     PlayerProgress::ResetToClassDefaults();
     EXPECT_DOUBLE_EQ(PlayerProgress::firstRunDate().ToUnixSeconds(), kInstant + 500.0);
     EXPECT_DOUBLE_EQ(PlayerProgress::runStartDate().ToUnixSeconds(), kInstant + 500.0);
+}
+
+TEST_F(PlayerProgressTest, EarningsReachBalanceAndLifetimeTotalAndHoldAtTheLimit) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    struct Row {
+        const char* name;
+        int balance;
+        int total;
+        int amount;
+        int balanceAfter;
+        int totalAfter;
+    };
+    const Row rows[] = {
+        {"plain earnings", 1000, 40, 250, 1250, 290},
+        {"largest amount on a fresh balance", 1000, 0, kMax, kMax, kMax},
+        {"balance at the limit", kMax, 5, 10, kMax, 15},
+        {"total at the limit", 10, kMax, 10, 20, kMax},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        PlayerProgress::cash = row.balance;
+        PlayerProgress::totalCashEarned = row.total;
+        PlayerProgress::gold = row.balance;
+        PlayerProgress::totalGoldEarned = row.total;
+        PlayerProgress::EarnCash(row.amount);
+        PlayerProgress::EarnGold(row.amount);
+        EXPECT_EQ(PlayerProgress::cash, row.balanceAfter);
+        EXPECT_EQ(PlayerProgress::totalCashEarned, row.totalAfter);
+        EXPECT_EQ(PlayerProgress::gold, row.balanceAfter);
+        EXPECT_EQ(PlayerProgress::totalGoldEarned, row.totalAfter);
+    }
 }
 
 TEST_F(PlayerProgressTest, FeaturesUnlockAtTheirPlayerLevels) {

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/app/Clock.h"
+#include "engine/app/DateTime.h"
 #include "engine/backend/HeadlessDriver.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
@@ -269,6 +271,26 @@ TEST_F(SaveSystemTest, FirstRunDateIsWrittenAtEachLaunchUntilARideIsCompleted) {
 
     Launch();
     EXPECT_FALSE(SecurePrefs::HasValidEntry(SaveKeys::kFirstRunDate));
+}
+
+TEST_F(SaveSystemTest, ARideStartSavesTheLaunchTimeForAReturningPlayerToo) {
+    // A returning player: the counter loader does not store the first-run date.
+    Launch();
+    PlayerProgress::ridesCompleted = 3;
+    SaveSystem::SaveProgressCounters();
+    ASSERT_TRUE(SaveSystem::SaveToDisk());
+    Quit();
+
+    constexpr double kLaunch = 1'700'000'000.0;
+    double now = kLaunch;
+    engine::Clock::Set([&now] { return now; }, 0);
+    Launch();
+    ASSERT_EQ(PlayerProgress::ridesCompleted, 3);
+    now = kLaunch + 600.0;  // the first ride starts ten minutes after launch
+    SaveSystem::SaveRideCounter();
+    const std::string expected =
+        std::to_string(engine::DateTime::FromUnixSeconds(kLaunch, engine::DateTimeKind::Local).ToBinary());
+    EXPECT_EQ(SecurePrefs::GetString(SaveKeys::kRunStartDate, ""), expected);
 }
 
 TEST_F(SaveSystemTest, SelectionOfAnUnownedBikeKeepsTheLastOwnedOne) {

@@ -45,6 +45,7 @@ protected:
         Log::echoToStderr = false;
         Log::Subscribe([this](const std::string& text, const std::string&, LogType type) {
             if (type == LogType::Error) errors.push_back(text);
+            if (type == LogType::Warning) warnings.push_back(text);
         });
     }
     void TearDown() override {
@@ -53,6 +54,7 @@ protected:
     }
 
     std::vector<std::string> errors;
+    std::vector<std::string> warnings;
 };
 
 // The stored format end to end: one value is exactly two string entries, each a scrambled key
@@ -147,6 +149,7 @@ struct Tamper {
     std::function<void(const std::string& primary, const std::string& mirror)> tamper;
     Read read;
     std::optional<std::string> expected;  // nothing: the caller's default
+    bool damaged = false;                 // the copies are damaged: a warning names the key
 };
 
 std::string ReadAs(Read read, std::string_view key) {
@@ -177,36 +180,36 @@ TEST_F(SecurePrefsTest, DamagedOrMistypedEntriesReadAsTheDefault) {
     auto none = [](const std::string&, const std::string&) {};
     const std::vector<Tamper> cases = {
         {"untouched", setInt(5000), none, Read::Int, "5000"},
-        {"primary deleted", setInt(5000), [](auto& p, auto&) { PlayerPrefs::DeleteKey(p); }, Read::Int, {}},
-        {"mirror deleted", setInt(5000), [](auto&, auto& m) { PlayerPrefs::DeleteKey(m); }, Read::Int, {}},
+        {"primary deleted", setInt(5000), [](auto& p, auto&) { PlayerPrefs::DeleteKey(p); }, Read::Int, {}, true},
+        {"mirror deleted", setInt(5000), [](auto&, auto& m) { PlayerPrefs::DeleteKey(m); }, Read::Int, {}, true},
         {"primary holds another value", setInt(5000),
-         [](auto& p, auto&) { PlayerPrefs::SetString(p, Primary("5001")); }, Read::Int, {}},
+         [](auto& p, auto&) { PlayerPrefs::SetString(p, Primary("5001")); }, Read::Int, {}, true},
         {"mirror holds another value", setInt(5000),
-         [](auto&, auto& m) { PlayerPrefs::SetString(m, Mirror("9999")); }, Read::Int, {}},
+         [](auto&, auto& m) { PlayerPrefs::SetString(m, Mirror("9999")); }, Read::Int, {}, true},
         {"copies swapped", setInt(5000),
          [](auto& p, auto& m) {
              const std::string a = PlayerPrefs::GetString(p), b = PlayerPrefs::GetString(m);
              PlayerPrefs::SetString(p, b);
              PlayerPrefs::SetString(m, a);
          },
-         Read::Int, {}},
+         Read::Int, {}, true},
         {"mirror holds the primary text", setInt(5000),
-         [](auto& p, auto& m) { PlayerPrefs::SetString(m, PlayerPrefs::GetString(p)); }, Read::Int, {}},
+         [](auto& p, auto& m) { PlayerPrefs::SetString(m, PlayerPrefs::GetString(p)); }, Read::Int, {}, true},
         {"primary garbled", setInt(5000),
          [](auto& p, auto&) {
              std::string text = PlayerPrefs::GetString(p);
              text[3] = '_';
              PlayerPrefs::SetString(p, text);
          },
-         Read::Int, {}},
+         Read::Int, {}, true},
         {"mirror cut short", setInt(5000),
          [](auto&, auto& m) {
              std::string text = PlayerPrefs::GetString(m);
              text.pop_back();
              PlayerPrefs::SetString(m, text);
          },
-         Read::Int, {}},
-        {"primary is an int entry", setInt(5000), [](auto& p, auto&) { PlayerPrefs::SetInt(p, 5000); }, Read::Int, {}},
+         Read::Int, {}, true},
+        {"primary is an int entry", setInt(5000), [](auto& p, auto&) { PlayerPrefs::SetInt(p, 5000); }, Read::Int, {}, true},
         {"both copies emptied", setInt(5000),
          [](auto& p, auto& m) {
              PlayerPrefs::SetString(p, "");
@@ -239,9 +242,30 @@ TEST_F(SecurePrefsTest, DamagedOrMistypedEntriesReadAsTheDefault) {
         PlayerPrefs::DeleteAll();
         c.write();
         c.tamper(primary, mirror);
+        warnings.clear();
         EXPECT_EQ(ReadAs(c.read, key), c.expected.value_or(DefaultOf(c.read)));
+        if (c.damaged) {
+            // The key's name and nothing of what the copies hold.
+            ASSERT_EQ(warnings.size(), 1u);
+            EXPECT_NE(warnings[0].find(key), std::string::npos) << warnings[0];
+            for (const char* value : {"5000", "5001", "9999"}) {
+                EXPECT_EQ(warnings[0].find(value), std::string::npos) << warnings[0];
+            }
+        } else {
+            EXPECT_TRUE(warnings.empty()) << warnings.front();
+        }
     }
     EXPECT_TRUE(errors.empty()) << "damaged data is not a fault of the game: " << errors.front();
+}
+
+TEST_F(SecurePrefsTest, KeysReachTheLogEscaped) {
+    const std::string key = "\x1b[2Jcash\n";
+    ASSERT_TRUE(SecurePrefs::SetInt(key, 5));
+    PlayerPrefs::DeleteKey(Primary(key));
+    EXPECT_EQ(SecurePrefs::GetInt(key, -1), -1);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("\\x1b[2Jcash\\x0a"), std::string::npos) << warnings[0];
+    EXPECT_EQ(warnings[0].find_first_of("\x1b\n"), std::string::npos) << warnings[0];
 }
 
 TEST_F(SecurePrefsTest, WritesTheFormatCannotHoldAreRefusedAndChangeNothing) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <limits>
-#include <locale>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,6 +21,7 @@
 #include "game/state/RideSettings.h"
 #include "game/state/SoundController.h"
 #include "game/state/StartManager.h"
+#include "tests/support/DecimalCommaLocale.h"
 
 namespace game {
 namespace {
@@ -281,28 +281,50 @@ TEST_F(UtilityTest, UnreadableNumberLabelsGiveZeroWithAWarning) {
     }
 }
 
-TEST_F(UtilityTest, GroupedNumbersIgnoreTheGlobalLocale) {
-    const char* candidates[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "ru_RU.UTF-8", "hi_IN.UTF-8"};
-    std::locale chosen;
-    bool found = false;
-    for (const char* name : candidates) {
-        try {
-            chosen = std::locale(name);
-            found = true;
-            break;
-        } catch (const std::runtime_error&) {
-        }
-    }
-    if (!found) GTEST_SKIP() << "no locale with other number grouping is installed";
-
-    // A named global locale also becomes the C library's locale.
-    const std::locale previous = std::locale::global(chosen);
+TEST_F(UtilityTest, NumberTextsIgnoreTheGlobalLocale) {
+    const testsupport::DecimalCommaLocale locale;
+    if (!locale.Installed()) GTEST_SKIP() << "no locale with a decimal comma is installed";
     for (const NumberRow& row : kNumbers) {
         SCOPED_TRACE(row.text);
         EXPECT_EQ(Utility::FormatGroupedNumber(row.value), row.text);
         EXPECT_EQ(Utility::ParseGroupedNumber(row.text), row.value);
     }
-    std::locale::global(previous);
+    EXPECT_EQ(Utility::FormatFloat(2.5f), "2.5");
+    EXPECT_EQ(Utility::FormatSecondsNumber(3.10686f), "3.1");
+    EXPECT_EQ(Utility::FormatSecondsNumber(1234.56f), "1234.6");
+}
+
+TEST_F(UtilityTest, SecondsNumbersHaveOneDecimal) {
+    struct Row {
+        float value;
+        const char* text;
+    };
+    const Row rows[] = {
+        {0.0f, "0.0"}, {3.10686f, "3.1"}, {15.534275f, "15.5"}, {0.96f, "1.0"}, {59.99f, "60.0"}, {-2.25f, "-2.2"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(Utility::FormatSecondsNumber(row.value), row.text);
+    }
+}
+
+TEST_F(UtilityTest, SaturatingAddHoldsAtTheIntLimits) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Row {
+        int value;
+        int amount;
+        int sum;
+    };
+    const Row rows[] = {
+        {1000, 250, 1250},      {1000, kMax, kMax},     {kMax, 1, kMax},     {kMax - 5, 5, kMax},
+        {kMax - 5, 6, kMax},    {kMax, kMax, kMax},     {500, -700, -200},   {kMin, -1, kMin},
+        {kMin + 1, -2, kMin},   {kMin, kMax, -1},       {kMax, kMin, -1},    {0, kMin, kMin},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.value) + " + " + std::to_string(row.amount));
+        EXPECT_EQ(Utility::SaturatingAdd(row.value, row.amount), row.sum);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+#pragma once
+// The command line of the overtake executable, parsed with CLI11.
+//
+// Every option has help text (--help prints it); a value that is missing, not a number, out of
+// range or empty where a path is wanted is refused with the option's name and the reason, and
+// the executable then exits with kExitUsage. New options go into one of the groups in
+// CommandLine.cpp, with a field in CommandLineOptions.
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct CommandLineOptions {
+    bool headless = false;
+    std::string dataDir;  // empty: from the environment (engine::DataDirectory::Resolve)
+    int frames = 120;
+    int addCash = 0;
+    int addGold = 0;
+};
+
+class CommandLine {
+public:
+    // Exit codes of the executable.
+    static constexpr int kExitOk = 0;
+    static constexpr int kExitNotSaved = 1;      // the game ran, but its save failed
+    static constexpr int kExitUsage = 2;         // the command line was refused, or no data folder
+    static constexpr int kExitDataDirInUse = 3;  // another running copy owns the data folder
+
+    // Bounds of the numbers: a headless run of a million frames lasts minutes, not hours.
+    static constexpr int kMaxFrames = 1'000'000;
+
+    struct Result {
+        std::optional<CommandLineOptions> options;  // nothing: exit at once with exitCode
+        int exitCode = kExitOk;
+    };
+
+    // Parses the arguments. Help goes to `out` (exit code kExitOk), refusals to `err`.
+    static Result Parse(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+};
+
+}  // namespace app

@@ -1,0 +1,55 @@
+#pragma once
+// Texts of the overtake executable's command line: the help of every option and the messages
+// of a run that cannot start.
+namespace game::CommandLineTexts {
+
+inline constexpr const char* kProgramName = "overtake";
+inline constexpr const char* kDescription =
+    "Overtake: ride a motorbike through traffic. Until the window exists the game runs headless: it "
+    "starts, loads the saved game, plays some frames and prints what it loaded.";
+
+// Option names (kept as the players know them) and their value names.
+inline constexpr const char* kHeadlessOption = "--headless";
+inline constexpr const char* kDataDirOption = "--data-dir";
+inline constexpr const char* kFramesOption = "--frames";
+inline constexpr const char* kAddCashOption = "--add-cash";
+inline constexpr const char* kAddGoldOption = "--add-gold";
+inline constexpr const char* kPathValue = "PATH";
+inline constexpr const char* kCountValue = "N";
+
+// Option groups in the help.
+inline constexpr const char* kRunGroup = "Running";
+inline constexpr const char* kSaveGroup = "Saved game";
+
+inline constexpr const char* kHeadlessHelp = "Run without a window and print a summary (the only mode for now)";
+inline constexpr const char* kDataDirHelp =
+    "Keep the saved game in the folder PATH (default: $OVERTAKE_DATA_DIR, else $XDG_DATA_HOME/overtake, "
+    "else ~/.local/share/overtake)";
+inline constexpr const char* kFramesHelp = "Frames the headless run plays";
+inline constexpr const char* kAddCashHelp = "Add N cash after start-up and save it (the next run starts with it)";
+inline constexpr const char* kAddGoldHelp = "Add N gold after start-up and save it";
+
+// A refused number: "'<value>" + kNotAWholeNumber + "<min>" + kRangeJoin + "<max>".
+inline constexpr const char* kNotAWholeNumber = "' is not a whole number from ";
+inline constexpr const char* kRangeJoin = " to ";
+// The help's description of a number's range: kWholeNumberLead + "<min>" + kRangeJoin + "<max>".
+inline constexpr const char* kWholeNumberLead = "whole number from ";
+inline constexpr const char* kEmptyDataDir = "the folder is empty; give a folder, for example --data-dir ~/overtake-saves";
+// Printed after the reason a command line was refused.
+inline constexpr const char* kSeeHelp = "Run 'overtake --help' for the options.";
+// Every message of the executable starts with this.
+inline constexpr const char* kMessagePrefix = "overtake: ";
+
+inline constexpr const char* kNoWindowYet = "there is no window yet; running headless";
+inline constexpr const char* kNoDataDir =
+    "there is no home folder to keep the saved game in (neither HOME nor XDG_DATA_HOME is set); "
+    "give a folder with --data-dir PATH";
+// printf format: the data folder, then the other copy's process id.
+inline constexpr const char* kDataDirInUse =
+    "the data folder %s is in use by another running copy of the game%s; quit that copy first, or "
+    "start this one with another --data-dir";
+// printf format of the process id put into kDataDirInUse when it is known.
+inline constexpr const char* kOtherProcess = " (process %ld)";
+inline constexpr const char* kNoLock = "; running without a lock on the data folder";
+
+}  // namespace game::CommandLineTexts

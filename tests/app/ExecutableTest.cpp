@@ -1,0 +1,133 @@
+// The overtake executable's start: what it refuses, where it keeps the saved game, and that one
+// running copy owns its data folder.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "engine/storage/DataDirectory.h"
+#include "engine/storage/DataDirectoryLock.h"
+#include "tests/support/GameProcess.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using app::CommandLine;
+using testsupport::GameRun;
+using testsupport::RunGame;
+
+// Name and bytes of every file in a folder.
+std::vector<std::pair<std::string, std::string>> Snapshot(const std::string& folder) {
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        files.emplace_back(entry.path().string(), testsupport::ReadFileBytes(entry.path().string()));
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// Ends a game left running by a failed test.
+struct KillOnExit {
+    pid_t pid;
+    ~KillOnExit() {
+        if (pid <= 0) return;
+        kill(pid, SIGKILL);
+        testsupport::WaitForGame(pid);
+    }
+};
+
+int CashShown(const GameRun& run) {
+    const std::string label = "cash:";
+    const size_t at = run.output.find(label);
+    return at == std::string::npos ? -1 : std::stoi(run.output.substr(at + label.size()));
+}
+
+TEST(ExecutableTest, BadCommandLinesExitWithTheUsageCodeAndAReason) {
+    const std::vector<std::vector<std::string>> rows = {
+        {"--frames"},   {"--frames", "0"},      {"--frames", "1000001"}, {"--frames", "ten"},
+        {"--add-cash", "-5"}, {"--data-dir"}, {"--data-dir", ""},        {"--speed", "3"},
+    };
+    for (const auto& arguments : rows) {
+        SCOPED_TRACE(::testing::PrintToString(arguments));
+        const GameRun run = RunGame(arguments);
+        EXPECT_EQ(run.exitCode, CommandLine::kExitUsage);
+        EXPECT_TRUE(run.output.empty()) << run.output;
+        EXPECT_EQ(run.errors.rfind("overtake: ", 0), 0u) << run.errors;
+    }
+}
+
+TEST(ExecutableTest, WithoutAHomeFolderItAsksForADataFolderAndWritesNothing) {
+    testsupport::TempDir workingDir;
+    testsupport::GameRunSettings settings;
+    settings.workingDir = workingDir.Path();
+    settings.unsetVariables = {"HOME", "XDG_DATA_HOME", engine::DataDirectory::kOverrideVariable};
+    const GameRun run = RunGame({"--headless", "--frames", "3", "--add-cash", "5"}, settings);
+    EXPECT_EQ(run.exitCode, CommandLine::kExitUsage);
+    EXPECT_NE(run.errors.find("--data-dir"), std::string::npos) << run.errors;
+    EXPECT_TRUE(std::filesystem::is_empty(workingDir.Path()));
+
+    // An explicit folder works without a home.
+    const GameRun explicitRun = RunGame({"--headless", "--frames", "3", "--data-dir", "saves"}, settings);
+    EXPECT_EQ(explicitRun.exitCode, CommandLine::kExitOk) << explicitRun.errors;
+    EXPECT_TRUE(std::filesystem::exists(workingDir.File("saves/prefs.sqlite3")));
+}
+
+TEST(ExecutableTest, ASecondCopyOnTheSameDataFolderExitsAtOnceAndTouchesNothing) {
+    testsupport::TempDir dir;
+    // The first copy plays long enough to be caught holding the folder, and is then frozen so
+    // that nothing in the folder changes while the second one starts.
+    const pid_t first = testsupport::StartGame(
+        {"--headless", "--frames", "50000", "--data-dir", dir.Path(), "--add-cash", "7"});
+    ASSERT_GT(first, 0);
+    KillOnExit cleanup{first};
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (engine::DataDirectoryLock::HolderProcessId(dir.Path()) != first &&
+           std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(engine::DataDirectoryLock::HolderProcessId(dir.Path()), first);
+    ASSERT_EQ(kill(first, SIGSTOP), 0);
+    const auto before = Snapshot(dir.Path());
+
+    const GameRun second = RunGame({"--headless", "--frames", "3", "--data-dir", dir.Path(), "--add-cash", "5"});
+    EXPECT_EQ(second.exitCode, CommandLine::kExitDataDirInUse);
+    EXPECT_TRUE(second.output.empty()) << second.output;
+    EXPECT_NE(second.errors.find(dir.Path()), std::string::npos) << second.errors;
+    EXPECT_NE(second.errors.find(std::to_string(first)), std::string::npos) << second.errors;
+    EXPECT_EQ(Snapshot(dir.Path()), before);
+
+    ASSERT_EQ(kill(first, SIGCONT), 0);
+    cleanup.pid = 0;
+    EXPECT_EQ(testsupport::WaitForGame(first), CommandLine::kExitOk);
+    const GameRun after = RunGame({"--headless", "--frames", "3", "--data-dir", dir.Path()});
+    EXPECT_EQ(CashShown(after), 1007) << after.output;
+}
+
+TEST(ExecutableTest, CopiesStartedTogetherNeverLoseAnIncrement) {
+    constexpr int kCopies = 6;
+    testsupport::TempDir dir;
+    ASSERT_EQ(RunGame({"--headless", "--frames", "3", "--data-dir", dir.Path()}).exitCode, 0);
+    std::vector<pid_t> copies;
+    for (int i = 0; i < kCopies; ++i) {
+        copies.push_back(
+            testsupport::StartGame({"--headless", "--frames", "2000", "--data-dir", dir.Path(), "--add-cash", "1"}));
+    }
+    int saved = 0;
+    for (const pid_t pid : copies) {
+        const int exitCode = testsupport::WaitForGame(pid);
+        EXPECT_TRUE(exitCode == CommandLine::kExitOk || exitCode == CommandLine::kExitDataDirInUse) << exitCode;
+        saved += exitCode == CommandLine::kExitOk;
+    }
+    // Every copy that said it saved did: none overwrote another's increment.
+    const GameRun after = RunGame({"--headless", "--frames", "3", "--data-dir", dir.Path()});
+    EXPECT_EQ(CashShown(after), 1000 + saved) << after.output;
+}
+
+}  // namespace

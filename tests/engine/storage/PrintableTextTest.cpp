@@ -1,0 +1,46 @@
+#include "engine/storage/PrintableText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using engine::PrintableText;
+
+struct Row {
+    const char* name;
+    std::string text;
+    std::string escaped;
+};
+
+TEST(PrintableTextTest, KeepsPrintableTextAndEscapesEverythingElse) {
+    const Row rows[] = {
+        {"plain ASCII", "cash_total 42", "cash_total 42"},
+        {"empty", "", ""},
+        {"terminal escape", "\x1b[2Jkey", "\\x1b[2Jkey"},
+        {"line break and tab", "a\nb\tc", "a\\x0ab\\x09c"},
+        {"NUL and DEL", std::string("a\0b\x7f", 4), "a\\x00b\\x7f"},
+        {"backslash", "a\\x41", "a\\x5cx41"},
+        {"UTF-8 letters and symbols", "caf\xc3\xa9 \xe2\x9c\x93 \xf0\x9f\x8f\x8d", "caf\xc3\xa9 \xe2\x9c\x93 \xf0\x9f\x8f\x8d"},
+        {"stray continuation byte", "a\x80z", "a\\x80z"},
+        {"byte that never starts UTF-8", "\xff\xfe", "\\xff\\xfe"},
+        {"overlong form of a slash", "\xc0\xaf", "\\xc0\\xaf"},
+        {"overlong three-byte form", "\xe0\x80\xaf", "\\xe0\\x80\\xaf"},
+        {"surrogate half", "\xed\xa0\x80", "\\xed\\xa0\\x80"},
+        {"beyond the last code point", "\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},
+        {"sequence cut off at the end", "ok\xe2\x9c", "ok\\xe2\\x9c"},
+        {"cut-off sequence before valid text", "\xe2\x9cok", "\\xe2\\x9cok"},
+        {"C1 control (next line)", "a\xc2\x85z", "a\\xc2\\x85z"},
+        {"line separator", "a\xe2\x80\xa8z", "a\\xe2\\x80\\xa8z"},
+        {"right-to-left override", "a\xe2\x80\xaez", "a\\xe2\\x80\\xaez"},
+        {"direction isolate", "\xe2\x81\xa6x", "\\xe2\\x81\\xa6x"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(PrintableText::Escape(row.text), row.escaped);
+    }
+    EXPECT_EQ(PrintableText::Quoted("a\nb"), "'a\\x0ab'");
+}
+
+}  // namespace
