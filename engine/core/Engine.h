@@ -1,5 +1,5 @@
 #pragma once
-// The frame loop. One call of Frame is one frame; see Engine.cpp for the exact order.
+// The frame loop. One call of Frame is one frame; see FrameLoop.cpp for the exact order.
 #include <functional>
 
 #include "engine/core/Module.h"
