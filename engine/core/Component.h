@@ -3,8 +3,8 @@
 //
 // Lifecycle (see FrameLoop.cpp for the frame order):
 //   Awake        once, when the component is created on an active object, or when its object
-//                first becomes active; for a scene being loaded, after all of its objects exist
-//                (every Awake of the scene before any Start).
+//                first becomes active; for a scene being loaded (or an object being instantiated),
+//                after all of its objects exist (every Awake of the scene before any Start).
 //   OnEnable     each time the component becomes enabled on an active object (right after Awake
 //                the first time).
 //   Start        once, on the component's first frame as enabled and active, before its first
@@ -16,6 +16,13 @@
 //   OnApplicationPause(bool) when the application is paused or resumed, to enabled components of
 //                active objects.
 // Within each phase components run by ExecutionOrder() (lower first), then creation order.
+//
+// Copying: Object::Instantiate copies components with their copy constructors. The base copies
+// the component's settings (`enabled`), never its identity (object, creation serial, lifecycle
+// state, routines). A component whose values make no sense in a copy (runtime handles, owned
+// resources) deletes its copy constructor; instantiating an object that holds one is refused.
+// Pointers and handles a component holds are copied as they are, so a copy that needs its own
+// parts looks them up again in Awake.
 #include <cstdint>
 #include <string>
 
@@ -50,7 +57,6 @@ enum class LifecycleState : std::uint8_t {
 class Component : public EngineObject {
 public:
     Component() = default;
-    Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
     ~Component() override = default;
 
@@ -96,6 +102,9 @@ public:
     void Retire(detail::RuntimeKey);
 
 protected:
+    // Copies the settings; the copy is unattached and new.
+    Component(const Component& other) : EngineObject(other), enabled_(other.enabled_) {}
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}

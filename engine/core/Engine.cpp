@@ -10,6 +10,7 @@
 #include "engine/core/Lifecycle.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneLoader.h"
+#include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -29,6 +30,7 @@ void Engine::Reset() {
     detail::RoutineScheduler::Get().Reset();
     scenes.Reset();
     loop.Reset();
+    Templates::Clear();
     Time::Reset();
     Modules::ResetAll();
 }

@@ -16,11 +16,12 @@
 //      AfterRoutines phase (animation, IK, particles).
 //   5. Start for components created during Update or the routines; LateUpdate (cameras).
 //   6. Tweens phase (tweens, UI events).
-//   7. EndOfFrame phase (audio advances by the real frame time); asynchronous scene loads
-//      advance (a load that is ready and allowed switches its scene here, after a destroy
-//      flush); the destroy flush (OnDisable, OnDestroy, then the objects go); a pending scene
-//      switch runs (old scenes unloaded, the new one built, every Awake of it, then OnEnable; a
-//      switch that the new scene asks for follows at once); Render phase (drawing).
+//   7. EndOfFrame phase (audio advances by the real frame time); delayed destroys that are due
+//      become destroy requests; asynchronous scene loads advance (a load that is ready and
+//      allowed switches its scene here, after a destroy flush); the destroy flush (OnDisable,
+//      OnDestroy, then the objects go); a pending scene switch runs (old scenes unloaded, the
+//      new one built, every Awake of it, then OnEnable; a switch that the new scene asks for
+//      follows at once); Render phase (drawing).
 // In each phase the modules registered for it run first (by their Order), then the frame hooks.
 //
 // Within each phase, components run by ExecutionOrder() then creation order. A component created
@@ -178,8 +179,9 @@ void FrameLoop::Frame(float realDt) {
     // 6. Tweens and UI.
     RunHooks(FramePhase::Tweens);
 
-    // 7. Audio, scene loads, destruction, scene switch, render.
+    // 7. Audio, due delayed destroys, scene loads, destruction, scene switch, render.
     RunHooks(FramePhase::EndOfFrame);
+    life.RequestDueDestroys();
     scenes.AdvanceAsyncLoads();
     life.FlushDestroyed();
     scenes.RunPendingSwitches();

@@ -1,6 +1,7 @@
 #include "engine/core/Lifecycle.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <string>
 #include <typeinfo>
@@ -12,6 +13,7 @@
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneLoader.h"
+#include "engine/core/Time.h"
 
 namespace engine::detail {
 
@@ -299,6 +301,44 @@ void Lifecycle::RequestDestroy(Component* c) {
     pendingComponents_.push_back({c, c->AliveToken()});
 }
 
+void Lifecycle::DestroyLater(Object* obj, Component* c, float delaySeconds) {
+    if (!(delaySeconds > 0.0f)) {
+        if (obj) RequestDestroy(obj);
+        if (c) RequestDestroy(c);
+        return;
+    }
+    const EngineObject* target = obj ? static_cast<const EngineObject*>(obj) : c;
+    delayedDestroys_.push_back(
+        {obj, c, target->AliveToken(), Time::timeAsDouble + static_cast<double>(delaySeconds), Time::frameCount});
+}
+
+void Lifecycle::RequestDestroyAfter(Object* obj, float delaySeconds) {
+    if (obj) DestroyLater(obj, nullptr, delaySeconds);
+}
+
+void Lifecycle::RequestDestroyAfter(Component* c, float delaySeconds) {
+    if (c) DestroyLater(nullptr, c, delaySeconds);
+}
+
+void Lifecycle::RequestDueDestroys() {
+    // A delay never ends in the frame it was asked for, like a timed wait.
+    std::vector<Delayed> due;
+    std::erase_if(delayedDestroys_, [&](const Delayed& d) {
+        if (d.alive.expired()) return true;
+        if (Time::frameCount <= d.requestFrame || !TimeReached(Time::timeAsDouble, d.due)) return false;
+        due.push_back(d);
+        return true;
+    });
+    for (const Delayed& d : due) {
+        if (d.alive.expired()) continue;
+        if (d.object) {
+            RequestDestroy(d.object);
+        } else {
+            RequestDestroy(d.component);
+        }
+    }
+}
+
 void Lifecycle::Retire(Component* c) {
     auto& routines = RoutineScheduler::Get();
     routines.StopAll(c);
@@ -404,6 +444,7 @@ void Lifecycle::Reset() {
     index_.Clear();
     pendingObjects_.clear();
     pendingComponents_.clear();
+    delayedDestroys_.clear();
     wakeBatchDepth_ = 0;
     pendingAwake_.clear();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Object and component lifecycle: the registry of components that take callbacks (kept in
 // execution order), attaching, activation and enabling, each component's lifecycle state, the
-// find indexes, destroy requests and the destroy flush. Internal to the
+// find indexes, destroy requests (also delayed ones) and the destroy flush. Internal to the
 // engine; game code goes through Object and Component.
 #include <cstdint>
 #include <memory>
@@ -43,7 +43,7 @@ public:
     const ObjectIndex& index() const { return index_; }
 
     // --- waking ---
-    // While a wake batch is open (a scene being built), attached
+    // While a wake batch is open (a scene being built, an object being instantiated), attached
     // components wait; when the outermost batch ends, every one of them that is on an active
     // object gets Awake and OnEnable, in execution order.
     void BeginWakeBatch() { ++wakeBatchDepth_; }
@@ -59,12 +59,16 @@ public:
     // --- destruction ---
     void RequestDestroy(Object* obj);
     void RequestDestroy(Component* c);
+    void RequestDestroyAfter(Object* obj, float delaySeconds);
+    void RequestDestroyAfter(Component* c, float delaySeconds);
+    // Turns the delayed destroys that are due into destroy requests.
+    void RequestDueDestroys();
     // OnDisable and OnDestroy for everything asked to be destroyed, then it goes.
     void FlushDestroyed();
     // Removes a scene's objects without callbacks (the last resort of unloading).
     void DiscardObjects(Scene& scene);
 
-    // Counts component callbacks and routine bodies while they run.
+    // Counts component callbacks, routine bodies and template builders while they run.
     class CallbackScope {
     public:
         CallbackScope() { ++Get().callbackDepth_; }
@@ -83,6 +87,13 @@ private:
         T* target;
         std::weak_ptr<char> alive;  // the entry may die before its turn
     };
+    struct Delayed {
+        Object* object;        // one of the two is set
+        Component* component;
+        std::weak_ptr<char> alive;
+        double due;            // game time
+        int requestFrame;
+    };
 
     Lifecycle() = default;
     void Call(Component* c, Component::Callback callback);
@@ -98,6 +109,8 @@ private:
     void Retire(Component* c);
     void RetireObject(Object* o);
     void RemoveFromRegistry(Component* c);
+    // One of obj and c is set.
+    void DestroyLater(Object* obj, Component* c, float delaySeconds);
 
     std::vector<Component*> registry_;  // sorted by (ExecutionOrder, serial)
     std::uint64_t nextSerial_ = 1;
@@ -106,6 +119,7 @@ private:
     // Waiting for the destroy flush; each pass takes the components, then the objects.
     std::vector<Pending<Object>> pendingObjects_;
     std::vector<Pending<Component>> pendingComponents_;
+    std::vector<Delayed> delayedDestroys_;
     int wakeBatchDepth_ = 0;
     std::vector<Component*> pendingAwake_;  // attached while a wake batch is open
     int callbackDepth_ = 0;

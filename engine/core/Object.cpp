@@ -21,8 +21,34 @@ void Object::Destroy(Component* component) {
     if (component && component->IsAlive()) detail::Lifecycle::Get().RequestDestroy(component);
 }
 
+void Object::Destroy(Object* object, float delaySeconds) {
+    if (object && object->IsAlive()) detail::Lifecycle::Get().RequestDestroyAfter(object, delaySeconds);
+}
+
+void Object::Destroy(Component* component, float delaySeconds) {
+    if (component && component->IsAlive()) detail::Lifecycle::Get().RequestDestroyAfter(component, delaySeconds);
+}
+
 void Object::DontDestroyOnLoad(Object* object) {
     if (object && object->IsAlive()) detail::Lifecycle::Get().MoveToPersistent(object);
+}
+
+Object* Object::Instantiate(const Object* original, Transform* parent) {
+    return detail::InstantiateCopy(original, {parent}, nullptr, nullptr);
+}
+
+Object* Object::Instantiate(const Object* original, const Vector3& position, const Quaternion& rotation,
+                            Transform* parent) {
+    return detail::InstantiateCopy(original, {parent, true, position, rotation}, nullptr, nullptr);
+}
+
+Object* Object::Instantiate(std::string_view templatePath, Transform* parent) {
+    return detail::InstantiateTemplate(templatePath, {parent});
+}
+
+Object* Object::Instantiate(std::string_view templatePath, const Vector3& position, const Quaternion& rotation,
+                            Transform* parent) {
+    return detail::InstantiateTemplate(templatePath, {parent, true, position, rotation});
 }
 
 Object* Object::Find(std::string_view name) { return detail::Lifecycle::Get().index().FirstNamed(name); }

@@ -45,6 +45,18 @@ T* As(Component* c) {
     }
 }
 
+// Where an instantiated copy goes.
+struct Placement {
+    Transform* parent = nullptr;
+    bool hasPose = false;  // else the copy keeps its local values under the parent
+    Vector3 position{};
+    Quaternion rotation = Quaternion::Identity();
+};
+// Copies an object with its components and children; `counterpartOf`, when given, is one of
+// the original's components, and `counterpart` receives its copy.
+Object* InstantiateCopy(const Object* original, const Placement& at, const Component* counterpartOf,
+                        Component** counterpart);
+Object* InstantiateTemplate(std::string_view path, const Placement& at);
 }  // namespace detail
 
 class Object : public EngineObject {
@@ -54,8 +66,35 @@ public:
     // Destroys an object (with its children and components) at the end of the frame.
     static void Destroy(Object* object);
     static void Destroy(Component* component);
+    // Destroys it at the end of the first frame whose game time has reached `delaySeconds` from
+    // now (never in this frame); a delay of zero or less is a plain Destroy.
+    static void Destroy(Object* object, float delaySeconds);
+    static void Destroy(Component* component, float delaySeconds);
     // Moves the object's root (and everything under it) into the scene that survives scene changes.
     static void DontDestroyOnLoad(Object* object);
+
+    // A new object copied from `original`: name, tag, layer, active flag, transform values, a
+    // copy of each component (see Component.h on copying) and copies of its children. The copy
+    // goes under `parent` (keeping its local values) or to the root; given a position and
+    // rotation, it is put there in world space. Its components then wake like any new object's:
+    // Awake and OnEnable (when active) right away, in execution order, and Start on their first
+    // frame. Null, with an error naming the type, when a component cannot be copied.
+    static Object* Instantiate(const Object* original, Transform* parent = nullptr);
+    static Object* Instantiate(const Object* original, const Vector3& position, const Quaternion& rotation,
+                               Transform* parent = nullptr);
+    // The same for a component: copies its object and returns the copy's counterpart.
+    template <class T>
+        requires std::is_base_of_v<Component, T>
+    static T* Instantiate(const T* original, Transform* parent = nullptr);
+    template <class T>
+        requires std::is_base_of_v<Component, T>
+    static T* Instantiate(const T* original, const Vector3& position, const Quaternion& rotation,
+                          Transform* parent = nullptr);
+    // A new object built by the template registered at this resource path (see Templates.h);
+    // null, with an error naming the path, when none is registered.
+    static Object* Instantiate(std::string_view templatePath, Transform* parent = nullptr);
+    static Object* Instantiate(std::string_view templatePath, const Vector3& position, const Quaternion& rotation,
+                               Transform* parent = nullptr);
 
     // The first component of type T on an object that is active in the hierarchy, in any loaded
     // scene (objects in creation order); null when none. Components waiting to be destroyed are skipped.
@@ -154,6 +193,24 @@ std::vector<T*> Object::FindObjectsOfType() {
     all.reserve(found.size());
     for (Component* c : found) all.push_back(detail::As<T>(c));
     return all;
+}
+
+template <class T>
+    requires std::is_base_of_v<Component, T>
+T* Object::Instantiate(const T* original, Transform* parent) {
+    if (original == nullptr) return static_cast<T*>(nullptr);
+    Component* copy = nullptr;
+    detail::InstantiateCopy(original->gameObject(), {parent}, original, &copy);
+    return static_cast<T*>(copy);
+}
+
+template <class T>
+    requires std::is_base_of_v<Component, T>
+T* Object::Instantiate(const T* original, const Vector3& position, const Quaternion& rotation, Transform* parent) {
+    if (original == nullptr) return static_cast<T*>(nullptr);
+    Component* copy = nullptr;
+    detail::InstantiateCopy(original->gameObject(), {parent, true, position, rotation}, original, &copy);
+    return static_cast<T*>(copy);
 }
 
 template <class T>

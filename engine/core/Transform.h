@@ -17,7 +17,6 @@ class Object;
 class Transform : public Component {
 public:
     Transform() = default;
-    Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
     const Vector3& localPosition() const { return localPosition_; }
@@ -89,6 +88,12 @@ public:
     void ForgetLinks(detail::RuntimeKey);
 
 protected:
+    // Copies the local values (for a copied RectTransform); the copy has no parent or children.
+    Transform(const Transform& other)
+        : Component(other),
+          localPosition_(other.localPosition_),
+          localRotation_(other.localRotation_),
+          localScale_(other.localScale_) {}
     // The plain transform takes no lifecycle callbacks; it is data for the rest.
     bool ReceivesCallbacks() const override { return false; }
     // Called whenever the world pose of this transform may have changed.

@@ -240,6 +240,7 @@ TEST_F(FindTest, TheIndexesAgreeWithAWalkOverEveryObjectAfterAnyChange) {
         {"keep across scenes", [&] { if (Object* o = anyLive()) Object::DontDestroyOnLoad(o); }},
         {"retag", [&] { if (Object* o = anyLive()) o->SetTag(tags[static_cast<std::size_t>(pick(3))]); }},
         {"rename", [&] { if (Object* o = anyLive()) o->SetName(names[static_cast<std::size_t>(pick(3))]); }},
+        {"instantiate", [&] { if (Object* o = anyLive()) made.push_back(Object::Instantiate(o)); }},
         {"frame", [&] { Engine::Frame(kFrame); }},
         {"change scene", [&] { SceneManager::LoadScene("Ride"); }},
     };
