@@ -5,6 +5,7 @@
 #include "engine/core/CoreModule.h"
 #include "engine/input/InputModule.h"
 #include "engine/render/RenderModule.h"
+#include "engine/ui/UIModule.h"
 
 namespace engine::detail {
 
@@ -15,6 +16,7 @@ void RegisterBuiltinModules() {
     Modules::Register(InputModule());
     Modules::Register(RenderModule());
     Modules::Register(AudioModule());
+    Modules::Register(UIModule());
 }
 
 }  // namespace engine::detail

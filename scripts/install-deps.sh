@@ -9,6 +9,8 @@ packages=(
   libsqlite3-dev
   libgtest-dev libgmock-dev
   libbenchmark-dev
+  libsdl2-ttf-dev fonts-dejavu-core
+  libpng-dev
   locales
 )
 
