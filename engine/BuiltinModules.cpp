@@ -5,6 +5,7 @@
 #include "engine/core/CoreModule.h"
 #include "engine/input/InputModule.h"
 #include "engine/render/RenderModule.h"
+#include "engine/tween/TweenModule.h"
 #include "engine/ui/UIModule.h"
 
 namespace engine::detail {
@@ -17,6 +18,7 @@ void RegisterBuiltinModules() {
     Modules::Register(RenderModule());
     Modules::Register(AudioModule());
     Modules::Register(UIModule());
+    Modules::Register(TweenModule());
 }
 
 }  // namespace engine::detail

@@ -157,7 +157,8 @@ bool RectTransform::ScreenPointToLocal(Vector2 p, Vector2& local) const {
     const Matrix4x4& m = LocalToWorld();
     const float a = m(0, 0), b = m(0, 1), c = m(1, 0), d = m(1, 1);
     const float det = a * d - b * c;
-    if (std::fabs(det) < 1e-9f) return false;
+    const float size = std::fabs(a) + std::fabs(b) + std::fabs(c) + std::fabs(d);
+    if (!(std::fabs(det) > 1e-6f * size * size)) return false;
     const float px = p.x - m(0, 3), py = p.y - m(1, 3);
     local = {(d * px - b * py) / det, (a * py - c * px) / det};
     return true;

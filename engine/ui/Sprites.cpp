@@ -118,11 +118,12 @@ const std::array<Entry, static_cast<std::size_t>(SpriteId::Count)>& Table() {
          }},
         {SpriteId::IconRestart, "IconRestart", 96, 96, 0,
          [](V p, V) {
-             // A ring open at the top right, with an arrow head at the open end.
+             // A ring open at the top right; at its upper end an arrow head points on
+             // clockwise, into the gap.
              float ring = Ring(p, C, 28, 6);
              const float a = AngleAround(p, C);
-             if (a > 20.0f && a < 80.0f) ring = std::max(ring, 4.0f);
-             const float head = Polygon(p, {V{60, 90}, V{84, 62}, V{54, 60}});
+             if (a > 15.0f && a < 80.0f) ring = std::max(ring, 4.0f);
+             const float head = Polygon(p, {V{53, 89}, V{69, 73}, V{49, 62}});
              return Shape(Union(ring, head - 1.0f));
          }},
         {SpriteId::IconSettings, "IconSettings", 96, 96, 0, [](V p, V) { return Shape(Gear(p)); }},
