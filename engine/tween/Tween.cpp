@@ -10,6 +10,13 @@
 
 namespace engine {
 
+namespace {
+// Frame times are floats, so summed steps land a hair off the exact sum: a tween counts as at
+// its end (or past its delay) within a few microseconds of it, so that ten frames of 0.1 s
+// finish a one-second tween on the tenth frame, not the eleventh.
+float Tolerance(float t) { return 1e-5f + 1e-6f * std::fabs(t); }
+}  // namespace
+
 Tween::Tween(float duration) : duration_(duration > 0.0f ? duration : 0.0f), ease_(TweenManager::defaultEase) {}
 
 Tween& Tween::SetEase(Ease ease) {
@@ -141,7 +148,7 @@ void Tween::Advance(float dt) {
     }
     if (delayElapsed_ < delay_) {
         delayElapsed_ += dt;
-        if (delayElapsed_ < delay_) return;
+        if (delayElapsed_ < delay_ - Tolerance(delay_)) return;
         dt = delayElapsed_ - delay_;
         delayElapsed_ = delay_;
     }
@@ -152,7 +159,7 @@ void Tween::Advance(float dt) {
 
 void Tween::GoTo(float position) {
     const float full = FullDuration();
-    const bool done = loops_ >= 0 && position >= full;
+    const bool done = loops_ >= 0 && position >= full - Tolerance(full);
     position_ = done ? full : std::max(0.0f, position);
     int loop = 0;
     float t = 1.0f;
