@@ -70,6 +70,9 @@ protected:
     }
 
     static void Frame() { engine::HeadlessDriver::Step(1.0f / 60.0f); }
+    static void Frames(int n, float dt = 0.1f) {
+        for (int i = 0; i < n; ++i) engine::HeadlessDriver::Step(dt);
+    }
 };
 
 }  // namespace testsupport

@@ -17,9 +17,6 @@ using engine::Tweens;
 
 class SequenceTest : public testsupport::UiFixture {
 protected:
-    static void Frames(int n, float dt = 0.1f) {
-        for (int i = 0; i < n; ++i) engine::HeadlessDriver::Step(dt);
-    }
     engine::Tweens::Ptr<float> Linear(float& v, float end, float d) {
         auto t = Tweens::To([&v] { return v; }, [&v](const float& x) { v = x; }, end, d);
         t->SetEase(Ease::Linear);

@@ -17,12 +17,7 @@ using engine::Ease;
 using engine::LoopType;
 using engine::Tweens;
 
-class TweenTest : public testsupport::UiFixture {
-protected:
-    static void Frames(int n, float dt = 0.1f) {
-        for (int i = 0; i < n; ++i) engine::HeadlessDriver::Step(dt);
-    }
-};
+class TweenTest : public testsupport::UiFixture {};
 
 TEST_F(TweenTest, GameTimeTweensFollowTheTimeScaleAndRealTimeOnesDoNot) {
     const struct Case {
