@@ -3,9 +3,11 @@
 // canvas the hierarchy from parent to child, siblings in order. Inactive objects, disabled
 // graphics and nested canvases that are disabled are left out (with everything below them);
 // nested canvases that sort themselves come in their own place. Each graphic comes with what
-// the canvas groups above it add up to. Drawing walks this list forwards and pointer hits
+// the canvas groups above it add up to, and the clip of the masks above it. Drawing walks this list forwards and pointer hits
 // walk it backwards, so both always agree on what is on top.
 #include <vector>
+
+#include "engine/render/ScreenDrawList.h"
 
 namespace engine {
 
@@ -17,6 +19,12 @@ struct UIElement {
     Canvas* canvas = nullptr;  // the canvas it sorts with
     float alpha = 1.0f;        // product of the canvas groups above it
     bool blocksRaycasts = true;
+    // Inside a RectMask2D: drawn and hit only within `clip` (screen pixels).
+    bool clipped = false;
+    ScreenRect clip;
+    bool InsideClip(float x, float y) const {
+        return !clipped || (x >= clip.x && y >= clip.y && x <= clip.x + clip.width && y <= clip.y + clip.height);
+    }
 };
 
 class CanvasWalker {

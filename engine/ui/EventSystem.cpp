@@ -46,7 +46,7 @@ State& S() {
 Hit RaycastIn(const std::vector<UIElement>& elements, Vector2 p) {
     for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
         const UIElement& e = *it;
-        if (!e.blocksRaycasts || !e.graphic->raycastTarget) continue;
+        if (!e.blocksRaycasts || !e.graphic->raycastTarget || !e.InsideClip(p.x, p.y)) continue;
         if (!GraphicRaycaster::On(*e.canvas)) continue;
         const RectTransform* rt = e.graphic->rectTransform();
         Vector2 local;

@@ -15,7 +15,8 @@ void UIDrawer::Draw(ScreenDrawList& list) {
     CanvasWalker::Collect(elements);
     for (const UIElement& e : elements) {
         if (!(e.alpha > 0.0f)) continue;
-        MeshWriter writer(list, e.graphic->transform().LocalToWorld(), Color{1, 1, 1, e.alpha}, nullptr);
+        if (e.clipped && (e.clip.width <= 0.0f || e.clip.height <= 0.0f)) continue;
+        MeshWriter writer(list, e.graphic->transform().LocalToWorld(), Color{1, 1, 1, e.alpha}, e.clipped ? &e.clip : nullptr);
         e.graphic->Draw(writer);
     }
     elements.clear();

@@ -12,6 +12,7 @@
 #include "engine/render/ScreenDrawList.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScreenText.h"
 #include "engine/ui/UIParticleSystem.h"
 #include "support/ScreenRasterizer.h"
@@ -37,6 +38,14 @@ protected:
         return AddImage(Box("Tagged", parent, {0.5f, 0.5f}, {0, 0}, {100, 100}), Color{red, 0, 0, 1});
     }
 };
+
+TEST_F(CanvasDrawingTest, CanvasOnAPlainObjectCoversTheScreen) {
+    Object* o = Object::Create("Plain");
+    auto* canvas = o->AddComponent<engine::Canvas>();
+    ASSERT_NE(canvas->rectTransform(), nullptr);
+    EXPECT_EQ(canvas->rectTransform()->rect().size(), (engine::Vector2{1280, 720}));
+    EXPECT_EQ(o->GetComponent<engine::RectTransform>(), canvas->rectTransform());
+}
 
 TEST_F(CanvasDrawingTest, CanvasesDrawBySortingOrderThenHierarchy) {
     engine::Canvas* back = MakeCanvas("Back", 0);
@@ -66,6 +75,32 @@ TEST_F(CanvasDrawingTest, CanvasesDrawBySortingOrderThenHierarchy) {
     Frame();
     Frame();
     EXPECT_EQ(DrawnReds(), (std::vector<float>{0.3f}));
+}
+
+TEST_F(CanvasDrawingTest, MasksClipDrawingAndPointersToTheirOverlap) {
+    engine::Canvas* canvas = MakeCanvas();
+    engine::RectTransform* view = Box("View", canvas->transform(), {0, 0}, {100, 100}, {200, 100}, {0, 0});
+    view->gameObject()->AddComponent<engine::RectMask2D>();
+    engine::RectTransform* inner = Box("Inner", *view, {0, 0}, {150, 0}, {200, 300}, {0, 0});
+    inner->gameObject()->AddComponent<engine::RectMask2D>();
+    AddImage(Box("Content", *inner, {0, 0}, {-400, -100}, {1000, 1000}, {0, 0}), Color{0.4f, 0, 0, 1});
+    Frame();
+    const auto& batches = engine::ScreenDrawList::Current().batches();
+    ASSERT_EQ(batches.size(), 1u);
+    ASSERT_TRUE(batches[0].clip);
+    // The view spans x 100..300, y 100..200; the inner mask x 250..450, y 100..400.
+    EXPECT_EQ(batches[0].clipRect.x, 250);
+    EXPECT_EQ(batches[0].clipRect.y, 100);
+    EXPECT_EQ(batches[0].clipRect.width, 50);
+    EXPECT_EQ(batches[0].clipRect.height, 100);
+    EXPECT_EQ(engine::EventSystem::RaycastTop({275, 150})->name(), "Content");
+    EXPECT_EQ(engine::EventSystem::RaycastTop({200, 150}), nullptr);
+    EXPECT_EQ(engine::EventSystem::RaycastTop({275, 250}), nullptr);
+    testsupport::RasterImage img(1280, 720, Color::Black());
+    testsupport::ScreenRasterizer::Draw(engine::ScreenDrawList::Current(), img);
+    EXPECT_NEAR(img.At(270, 150).r, 0.4f, 0.01f);
+    EXPECT_EQ(img.At(240, 150).r, 0.0f);
+    EXPECT_EQ(img.At(270, 210).r, 0.0f);
 }
 
 TEST_F(CanvasDrawingTest, GroupOpacityMultipliesDownTheTree) {
