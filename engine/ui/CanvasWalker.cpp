@@ -30,26 +30,38 @@ struct Clip {
 void Visit(const Transform& t, Canvas* sorting, CanvasGroup::Effect effect, Clip clip, bool isTop, std::vector<UIElement>& out) {
     const Object* o = t.gameObject();
     if (!o->activeSelf() || o->isDestroyRequested()) return;
-    if (!isTop) {
-        if (const auto* c = o->GetComponent<Canvas>()) {
-            if (!c->enabled() || c->overrideSorting) return;
+    // One look at each component (the transform, first, is none of these): the groups and
+    // masks of an object apply to its own graphics too, so graphics are added after.
+    const auto& components = o->components();
+    const std::size_t firstGraphic = out.size();
+    for (std::size_t i = 1; i < components.size(); ++i) {
+        Component* c = components[i].get();
+        if (c->isDestroyRequested()) continue;
+        if (auto* g = dynamic_cast<Graphic*>(c)) {
+            if (g->enabled()) {
+                UIElement e;
+                e.graphic = g;
+                e.canvas = sorting;
+                out.push_back(e);
+            }
+        } else if (const auto* group = dynamic_cast<const CanvasGroup*>(c)) {
+            if (!group->enabled()) continue;
+            if (group->ignoreParentGroups) effect = {};
+            effect.Include(*group);
+        } else if (const auto* mask = dynamic_cast<const RectMask2D*>(c)) {
+            if (mask->enabled()) clip.Narrow(mask->ScreenClip());
+        } else if (const auto* canvas = dynamic_cast<const Canvas*>(c); canvas != nullptr && !isTop) {
+            if (!canvas->enabled() || canvas->overrideSorting) {
+                out.resize(firstGraphic);
+                return;
+            }
         }
     }
-    const auto& components = o->components();
-    for (const auto& c : components) {
-        const auto* g = dynamic_cast<const CanvasGroup*>(c.get());
-        if (g == nullptr || !g->counts()) continue;
-        if (g->ignoreParentGroups) effect = {};
-        effect.Include(*g);
-    }
-    for (const auto& c : components) {
-        const auto* m = dynamic_cast<const RectMask2D*>(c.get());
-        if (m != nullptr && m->enabled() && !m->isDestroyRequested()) clip.Narrow(m->ScreenClip());
-    }
-    for (const auto& c : components) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
-        if (g == nullptr || !g->enabled() || g->isDestroyRequested()) continue;
-        out.push_back({g, sorting, effect.alpha, effect.blocksRaycasts, clip.on, clip.rect});
+    for (std::size_t i = firstGraphic; i < out.size(); ++i) {
+        out[i].alpha = effect.alpha;
+        out[i].blocksRaycasts = effect.blocksRaycasts;
+        out[i].clipped = clip.on;
+        out[i].clip = clip.rect;
     }
     for (const Transform* child : t.children()) Visit(*child, sorting, effect, clip, false, out);
 }

@@ -49,9 +49,21 @@ TextSettings Text::SettingsFor(const Key& k) const {
     return s;
 }
 
+bool Text::LayoutCurrent() const {
+    if (!laidOut_ || text != key_.text || &ResolvedFont() != key_.font || fontSize != key_.fontSize ||
+        resizeTextForBestFit != key_.bestFit || resizeTextMinSize != key_.minSize || resizeTextMaxSize != key_.maxSize ||
+        alignment != key_.alignment || horizontalOverflow != key_.horizontal || verticalOverflow != key_.vertical ||
+        lineSpacing != key_.lineSpacing)
+        return false;
+    const RectTransform* rt = rectTransform();
+    const Rect r = rt ? rt->rect() : Rect{};
+    const Canvas* c = canvas();
+    return r.width == key_.width && r.height == key_.height && (c ? c->scaleFactor() : 1.0f) == key_.scale;
+}
+
 const TextLayoutResult& Text::Layout() {
+    if (LayoutCurrent()) return layout_;
     Key k = CurrentKey();
-    if (laidOut_ && k == key_) return layout_;
     TextSettings s = SettingsFor(k);
     resolvedSize_ = k.bestFit ? TextLayout::BestFit(k.text, s, k.minSize, k.maxSize) : k.fontSize;
     s.fontSize = resolvedSize_;

@@ -53,6 +53,8 @@ private:
         bool operator==(const Key&) const = default;
     };
     Key CurrentKey() const;
+    // Whether the last layout still holds (checked without copying the text).
+    bool LayoutCurrent() const;
     TextSettings SettingsFor(const Key& key) const;
     // Lays the text out again when anything it depends on changed.
     const TextLayoutResult& Layout();

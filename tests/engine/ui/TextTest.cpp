@@ -119,8 +119,12 @@ TEST_F(TextTest, BestFitPicksTheLargestSizeThatFits) {
         const int size = TextLayout::BestFit(c.text, Settings(c.w, c.h), c.minSize, c.maxSize);
         ASSERT_GE(size, c.minSize);
         ASSERT_LE(size, c.maxSize);
-        if (size > c.minSize) EXPECT_TRUE(TextLayout::Layout(c.text, Settings(c.w, c.h, size), false).fits);
-        if (size < c.maxSize) EXPECT_FALSE(TextLayout::Layout(c.text, Settings(c.w, c.h, size + 1), false).fits);
+        if (size > c.minSize) {
+            EXPECT_TRUE(TextLayout::Layout(c.text, Settings(c.w, c.h, size), false).fits);
+        }
+        if (size < c.maxSize) {
+            EXPECT_FALSE(TextLayout::Layout(c.text, Settings(c.w, c.h, size + 1), false).fits);
+        }
     }
     EXPECT_EQ(TextLayout::BestFit("OK", Settings(300, 120), 10, 60), 60);
     EXPECT_EQ(TextLayout::BestFit(kSentence, Settings(40, 20), 12, 60), 12);
