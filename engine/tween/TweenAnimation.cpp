@@ -31,35 +31,35 @@ std::shared_ptr<Tween> TweenAnimation::Build() {
 std::shared_ptr<Tween> TweenAnimation::CreateTween() {
     Kill();
     if (!isActive) return nullptr;
-    tween_ = Build();
-    if (!tween_) return nullptr;
-    tween_->SetEase(ease).SetDelay(delay).SetLoops(loops, loopType).SetRelative(isRelative);
-    tween_->SetIgnoreTimeScale(ignoreTimeScale).SetAutoKill(autoKill);
-    if (!autoPlay) tween_->Pause();
-    return tween_;
+    tween_.value = Build();
+    if (!tween_.value) return nullptr;
+    tween_.value->SetEase(ease).SetDelay(delay).SetLoops(loops, loopType).SetRelative(isRelative);
+    tween_.value->SetIgnoreTimeScale(ignoreTimeScale).SetAutoKill(autoKill);
+    if (!autoPlay) tween_.value->Pause();
+    return tween_.value;
 }
 
 void TweenAnimation::Play() {
-    if (tween_) tween_->Play();
+    if (tween_.value) tween_.value->Play();
 }
 void TweenAnimation::Pause() {
-    if (tween_) tween_->Pause();
+    if (tween_.value) tween_.value->Pause();
 }
 void TweenAnimation::Restart() {
-    if (tween_ && tween_->IsActive()) tween_->Restart();
+    if (tween_.value && tween_.value->IsActive()) tween_.value->Restart();
     else if (isActive) CreateTween();
 }
 void TweenAnimation::Kill() {
-    if (tween_) tween_->Kill();
-    tween_.reset();
+    if (tween_.value) tween_.value->Kill();
+    tween_.value.reset();
 }
 
 void TweenAnimation::Start() {
-    if (!tween_) CreateTween();
+    if (!tween_.value) CreateTween();
 }
 
 void TweenAnimation::OnEnable() {
-    if (!tween_) return;
+    if (!tween_.value) return;
     if (onEnable == EnableAction::Play) Play();
     if (onEnable == EnableAction::Restart) Restart();
 }

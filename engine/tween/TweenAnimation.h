@@ -12,6 +12,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/tween/Easing.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/RuntimeOnly.h"
 
 namespace engine {
 
@@ -42,7 +43,7 @@ public:
     // Builds the tween now (replacing one built before); null when inactive or the object has
     // nothing of that kind to animate.
     std::shared_ptr<Tween> CreateTween();
-    std::shared_ptr<Tween> tween() const { return tween_; }
+    std::shared_ptr<Tween> tween() const { return tween_.value; }
     void Play();
     void Pause();
     void Restart();
@@ -56,7 +57,8 @@ protected:
 
 private:
     std::shared_ptr<Tween> Build();
-    std::shared_ptr<Tween> tween_;
+    // The tween built from this data (a copy of the component builds its own).
+    RuntimeOnly<std::shared_ptr<Tween>> tween_;
 };
 
 }  // namespace engine

@@ -22,8 +22,8 @@ void Selectable::OnEnable() {
 
 void Selectable::OnDisable() {
     Registry::Remove(this);
-    pressedBy_.clear();
-    hoveredBy_.clear();
+    pressedBy_.value.clear();
+    hoveredBy_.value.clear();
     if (Graphic* g = targetGraphic.Get(); g != nullptr && transition == Transition::ColorTint) g->tint = Color::White();
     hasTint_ = false;
 }
@@ -37,12 +37,12 @@ Selectable::SelectionState Selectable::currentSelectionState() const {
     return SelectionState::Normal;
 }
 
-void Selectable::OnPointerEnter(PointerEventData& e) { hoveredBy_.insert(e.pointerId); }
-void Selectable::OnPointerExit(PointerEventData& e) { hoveredBy_.erase(e.pointerId); }
+void Selectable::OnPointerEnter(PointerEventData& e) { hoveredBy_.value.insert(e.pointerId); }
+void Selectable::OnPointerExit(PointerEventData& e) { hoveredBy_.value.erase(e.pointerId); }
 void Selectable::OnPointerDown(PointerEventData& e) {
-    if (IsInteractable()) pressedBy_.insert(e.pointerId);
+    if (IsInteractable()) pressedBy_.value.insert(e.pointerId);
 }
-void Selectable::OnPointerUp(PointerEventData& e) { pressedBy_.erase(e.pointerId); }
+void Selectable::OnPointerUp(PointerEventData& e) { pressedBy_.value.erase(e.pointerId); }
 
 Color Selectable::TargetTint() const {
     Color c = colors.normalColor;

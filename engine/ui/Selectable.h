@@ -10,6 +10,7 @@
 #include "engine/math/Color.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandler.h"
+#include "engine/ui/RuntimeOnly.h"
 
 namespace engine {
 
@@ -34,8 +35,8 @@ public:
     Ref<Graphic> targetGraphic;
 
     bool IsInteractable() const;
-    bool isPressed() const { return !pressedBy_.empty(); }
-    bool isHovered() const { return !hoveredBy_.empty(); }
+    bool isPressed() const { return !pressedBy_.value.empty(); }
+    bool isHovered() const { return !hoveredBy_.value.empty(); }
     SelectionState currentSelectionState() const;
 
     std::uint32_t HandledPointerEvents() const override {
@@ -58,7 +59,8 @@ protected:
 private:
     Color TargetTint() const;
     void Fade(float dt, bool instant);
-    std::set<int> pressedBy_, hoveredBy_;
+    // Pointers pressing and hovering it now.
+    RuntimeOnly<std::set<int>> pressedBy_, hoveredBy_;
     Color fadeFrom_ = Color::White(), fadeTo_ = Color::White();
     float fadeElapsed_ = 0.0f;
     bool hasTint_ = false;

@@ -19,16 +19,16 @@ void UIParticleSystem::OnEnable() {
 }
 
 void UIParticleSystem::Play() {
-    particles_.clear();
-    playing_ = true;
+    particles_.value.clear();
+    playing_.value = true;
     playTime_ = 0.0f;
     emitCarry_ = 0.0f;
     Emit(burstCount);
 }
 
-void UIParticleSystem::Stop() { playing_ = false; }
+void UIParticleSystem::Stop() { playing_.value = false; }
 
-void UIParticleSystem::Clear() { particles_.clear(); }
+void UIParticleSystem::Clear() { particles_.value.clear(); }
 
 void UIParticleSystem::Emit(int count) {
     const RectTransform* rt = rectTransform();
@@ -45,12 +45,12 @@ void UIParticleSystem::Emit(int count) {
         p.size = r.Range(sizeMin, sizeMax);
         p.rotation = r.Range(0.0f, 360.0f);
         p.spin = r.Range(spinMin, spinMax);
-        particles_.push_back(p);
+        particles_.value.push_back(p);
     }
 }
 
 void UIParticleSystem::Simulate(float dt) {
-    if (playing_) {
+    if (playing_.value) {
         playTime_ += dt;
         if (emissionRate > 0.0f) {
             emitCarry_ += emissionRate * dt;
@@ -63,29 +63,29 @@ void UIParticleSystem::Simulate(float dt) {
                 playTime_ = 0.0f;
                 Emit(burstCount);
             } else {
-                playing_ = false;
+                playing_.value = false;
             }
         }
     }
-    for (Particle& p : particles_) {
+    for (Particle& p : particles_.value) {
         p.age += dt;
         p.velocity += gravity * dt;
         p.position += p.velocity * dt;
         p.rotation += p.spin * dt;
     }
-    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+    std::erase_if(particles_.value, [](const Particle& p) { return p.age >= p.lifetime; });
 }
 
 void UIParticleSystem::Update() { Simulate(useUnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime); }
 
 void UIParticleSystem::Draw(MeshWriter& out) {
-    if (particles_.empty()) return;
+    if (particles_.value.empty()) return;
     std::shared_ptr<const Texture> texture = sprite && sprite->texture ? sprite->texture : Sprites::WhiteTexture();
     const Vector2 uvMin = sprite ? sprite->uvMin : Sprites::WhiteUV();
     const Vector2 uvMax = sprite ? sprite->uvMax : Sprites::WhiteUV();
     std::vector<UIVertex> v;
-    v.reserve(particles_.size() * 6);
-    for (const Particle& p : particles_) {
+    v.reserve(particles_.value.size() * 6);
+    for (const Particle& p : particles_.value) {
         const float t = Mathf::Clamp01(p.age / p.lifetime);
         const float half = 0.5f * p.size * Mathf::LerpUnclamped(1.0f, endSizeFactor, t);
         const Color c = Color::Lerp(startColor, endColor, t) * color * tint;

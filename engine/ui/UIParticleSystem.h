@@ -11,6 +11,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RuntimeOnly.h"
 #include "engine/ui/Sprite.h"
 
 namespace engine {
@@ -43,8 +44,8 @@ public:
     void Play();
     void Stop();  // emission stops; living particles go on
     void Clear();
-    bool isPlaying() const { return playing_; }
-    bool isAlive() const { return playing_ || !particles_.empty(); }
+    bool isPlaying() const { return playing_.value; }
+    bool isAlive() const { return playing_.value || !particles_.value.empty(); }
 
     void Draw(MeshWriter& out) override;
 
@@ -59,8 +60,8 @@ private:
     };
     void Emit(int count);
     void Simulate(float dt);
-    std::vector<Particle> particles_;
-    bool playing_ = false;
+    RuntimeOnly<std::vector<Particle>> particles_;
+    RuntimeOnly<bool> playing_;
     float playTime_ = 0.0f;
     float emitCarry_ = 0.0f;
 };
