@@ -5,9 +5,12 @@
 // range or empty where a path is wanted is refused with the option's name and the reason, and
 // the executable then exits with kExitUsage. New options go into one of the groups in
 // CommandLine.cpp, with a field in CommandLineOptions.
+#include <cstdint>
 #include <iosfwd>
 #include <optional>
 #include <string>
+
+#include "game/scenes/RideRequest.h"
 
 namespace app {
 
@@ -17,6 +20,13 @@ struct CommandLineOptions {
     int frames = 120;
     int addCash = 0;
     int addGold = 0;
+    // A ride straight away, with the choices the ride options made (unset: as the menu takes them).
+    bool ride = false;
+    game::RideRequest rideRequest;
+    // Nothing: the run's own seed (a ride takes a new one and prints it).
+    std::optional<std::uint64_t> seed;
+    std::string inputScript;  // empty: none
+    std::string screenshot;   // empty: none
 };
 
 class CommandLine {
@@ -29,6 +39,9 @@ public:
 
     // Bounds of the numbers: a headless run of a million frames lasts minutes, not hours.
     static constexpr int kMaxFrames = 1'000'000;
+    static constexpr int kDefaultFrames = 120;
+    // A ride plays until its results, at most half an hour at 60 frames a second.
+    static constexpr int kDefaultRideFrames = 108'000;
 
     struct Result {
         std::optional<CommandLineOptions> options;  // nothing: exit at once with exitCode

@@ -1,0 +1,39 @@
+#pragma once
+// Where the ride scene's own objects stand before the ride moves them: the cameras, the lights,
+// the city's street lights and the display's canvas. The builders of the ride scene take every
+// value they place from here (one row for every ride scene; the look of each location and light,
+// its sky and fog colours, belongs to the climate table).
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+namespace game::RideSceneLayout {
+
+// The main camera starts behind and above the bike's start (the bike starts at z 0, in the
+// first lane right of the centre), looking down the road.
+inline constexpr engine::Vector3 kMainCameraPosition{1.48092f, 2.1f, -4.6f};
+// Degrees about x (down) and y, as Euler angles.
+inline constexpr engine::Vector3 kMainCameraEuler{9.0f, 0.0f, 0.0f};
+// The sky camera draws the sky dome from the origin; the main camera's yaw is copied onto it.
+inline constexpr engine::Vector3 kSkyCameraPosition{0.0f, 0.0f, 0.0f};
+
+// The main (sun or moon) light's direction as Euler angles, by day and by night.
+inline constexpr engine::Vector3 kMainLightEulerDay{50.0f, -30.0f, 0.0f};
+inline constexpr engine::Vector3 kMainLightEulerNight{35.0f, 20.0f, 0.0f};
+// The sky light points straight down.
+inline constexpr engine::Vector3 kSkyLightEuler{90.0f, 0.0f, 0.0f};
+
+// City street lights: pairs on both kerbs, from the start down the road.
+inline constexpr int kStreetLightPairs = 12;
+inline constexpr float kStreetLightSpacing = 40.0f;
+inline constexpr float kStreetLightFirstZ = 20.0f;
+inline constexpr float kStreetLightKerbX = 9.6f;
+inline constexpr float kStreetLightHeight = 6.5f;
+
+// The display's canvas: laid out for this screen size and scaled to the real one, above every
+// world-space canvas.
+inline constexpr engine::Vector2 kHudReferenceResolution{1280.0f, 720.0f};
+// Halfway between matching the width and the height, so wide and tall screens both fit.
+inline constexpr float kHudMatchWidthOrHeight = 0.5f;
+inline constexpr int kHudSortingOrder = 10;
+
+}  // namespace game::RideSceneLayout

@@ -1,0 +1,71 @@
+#pragma once
+// The parts every ride scene is built from, in the order RideSceneBuilder calls them. Each part
+// is one function with one job; its definition (game/scenes/rideparts/<name>.cpp) builds the
+// objects, components and values of that part of the ride and records in the context what later
+// parts need. Values that the ride's components leave to the scene come from the tables in
+// game/resources/, never from literals here.
+//
+// Until a part's components exist, its definition holds a stand-in: the part's root objects at
+// their places, with what the engine already offers (a camera's listener, the display's canvas).
+// Replacing a stand-in with the real builder means replacing that one file's body; the order and
+// the context stay.
+//
+// The objects exist, with every component, before any Awake runs (a scene's objects all wake
+// after its builder returns), so a part may reference objects made by parts after it only
+// through Awake or later; templates (the bike) must be registered by the time the ride rules
+// wake, which is why BuildBikeTemplate runs before BuildRideRules.
+#include "game/scenes/RideSceneContext.h"
+
+namespace game {
+
+// The main camera with its follow camera and camera shake, and the sky camera.
+// Stand-in: the two camera objects at their start poses; the main camera tagged as the main
+// camera, with the audio listener.
+void BuildRideCameras(RideSceneContext& context);
+
+// The main (sun or moon) light, the sky light, and the city's street lights.
+// Stand-in: the light objects at their directions; the city's street light posts.
+void BuildLights(RideSceneContext& context);
+
+// The location's look: sky, fog, ambient light, lighting presets, road textures and the track's
+// specifics (the sky camera, sky and lights the climate drives).
+// Stand-in: nothing (the render settings come with the renderer).
+void BuildClimate(RideSceneContext& context);
+
+// The endless road: its groups of recycled pieces and the road organizer.
+// Stand-in: the road's root object.
+void BuildRoad(RideSceneContext& context);
+
+// The traffic spawner with its road blocks and its vehicle templates.
+// Stand-in: the traffic's root object.
+void BuildTraffic(RideSceneContext& context);
+
+// The bike templates by resource path (RideTexts::kBikeTemplateFolder + the catalogue's template
+// name), each with its riding model, collisions, hand animators and engine sound. The ride rules
+// instantiate the selected one when they wake.
+// Stand-in: a template per catalogue bike that makes a bare object with the player tag on the
+// bike's trigger layer.
+void BuildBikeTemplate(RideSceneContext& context);
+
+// The rider on the bike: its animation, inverse kinematics goals and ragdoll.
+// Stand-in: nothing (the rider belongs on the bike template).
+void BuildRider(RideSceneContext& context);
+
+// Rain, snow and wind effects, the lens drops and the scrape sparks.
+// Stand-in: the weather's root object, inactive.
+void BuildWeather(RideSceneContext& context);
+
+// The display: its canvas and panels (timer, score, distance, speedometer, pop-ups, pause,
+// revive offer, results), the on-screen controls and the event system.
+// Stand-in: the display's canvas with its scaler and pointer hits.
+void BuildHud(RideSceneContext& context);
+
+// The ride rules: the referee with the checkpoint and finish line templates.
+// Stand-in: the rules' root object.
+void BuildRideRules(RideSceneContext& context);
+
+// The ride flow: start countdown, ride end, pause and the revive offer.
+// Stand-in: the flow's root object.
+void BuildRideFlow(RideSceneContext& context);
+
+}  // namespace game
