@@ -1,6 +1,6 @@
-// The overtake executable. Until the desktop window exists the game runs headless: it opens the
-// saved game, starts the first scene (which loads every saved group), plays a number of frames
-// and prints what it loaded.
+// The overtake executable: opens the saved game, starts the first scene (which loads every saved
+// group), plays in a window (or headless, or offscreen for a screenshot; see
+// engine/backend/PlatformRun.h) and prints what it loaded.
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -9,7 +9,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "engine/backend/HeadlessDriver.h"
+#include "engine/backend/PlatformRun.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/storage/DataDirectory.h"
@@ -22,17 +22,22 @@ namespace {
 struct Options {
     bool headless = false;
     std::string dataDir;
-    int frames = 120;
+    int frames = 0;  // 0: not given
+    std::string screenshot;
+    std::string inputScript;
     int addCash = 0;
     int addGold = 0;
 };
 
 constexpr const char* kUsage =
-    "usage: overtake [--headless] [--data-dir PATH] [--frames N] [--add-cash N] [--add-gold N]\n"
-    "  --headless     run without a window and print a summary (the only mode for now)\n"
+    "usage: overtake [--headless] [--data-dir PATH] [--frames N] [--screenshot FILE.png]\n"
+    "                [--input-script FILE] [--add-cash N] [--add-gold N]\n"
+    "  --headless     run without a window and without sound, and print a summary\n"
     "  --data-dir     keep the saved game in PATH (default: $OVERTAKE_DATA_DIR,\n"
     "                 $XDG_DATA_HOME/overtake, ~/.local/share/overtake)\n"
-    "  --frames N     frames to play (default 120)\n"
+    "  --frames N     frames to play (default: 120 headless, until the window closes)\n"
+    "  --screenshot FILE.png  play offscreen (no display needed) and write the last frame\n"
+    "  --input-script FILE    feed timed key, axis and pointer events from FILE\n"
     "  --add-cash N   add N cash after start-up and save (shows that saves persist)\n"
     "  --add-gold N   add N gold after start-up and save\n";
 
@@ -77,6 +82,10 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             options.dataDir = std::string(*text);
         } else if (arg == "--frames") {
             if (!number(1, options.frames)) return std::nullopt;
+        } else if (arg == "--screenshot" || arg == "--input-script") {
+            const auto text = value();
+            if (!text || text->empty()) return std::nullopt;
+            (arg == "--screenshot" ? options.screenshot : options.inputScript) = std::string(*text);
         } else if (arg == "--add-cash") {
             if (!number(0, options.addCash)) return std::nullopt;
         } else if (arg == "--add-gold") {
@@ -97,10 +106,6 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
 int main(int argc, char** argv) {
     const auto options = ParseOptions(argc, argv);
     if (!options) return 2;
-    if (!options->headless) {
-        std::fputs("overtake: there is no window yet; running headless\n", stderr);
-    }
-
     // A store that cannot be opened (its folder included) is reported by the store itself; the
     // game then runs from defaults, and every save reports that it was not kept.
     const std::string dataDir = engine::DataDirectory::Resolve(options->dataDir);
@@ -108,13 +113,19 @@ int main(int argc, char** argv) {
 
     game::RegisterGameScenes();
     if (!engine::SceneManager::LoadScene(game::FirstSceneBuildIndex())) return 1;
-    engine::HeadlessDriver::RunFrames(options->frames);
+    engine::RunOptions run;
+    run.headless = options->headless;
+    run.frames = options->frames;
+    run.screenshotPath = options->screenshot;
+    run.inputScriptPath = options->inputScript;
+    const engine::RunOutcome outcome = engine::PlatformRun::Run(run);
+    if (!outcome.error.empty()) std::fprintf(stderr, "overtake: %s\n", outcome.error.c_str());
 
     const bool saved = game::HeadlessRun::ApplyEarnings(options->addCash, options->addGold);
-    std::fputs(game::HeadlessRun::Summary(options->frames, options->addCash, options->addGold, saved).c_str(), stdout);
+    std::fputs(game::HeadlessRun::Summary(outcome.framesRun, options->addCash, options->addGold, saved).c_str(), stdout);
     std::fflush(stdout);
     engine::PlayerPrefs::Close();
     // Objects go while the engine's registries still exist, not in static destruction.
     engine::Engine::Reset();
-    return saved ? 0 : 1;
+    return saved && outcome.ok ? 0 : 1;
 }
