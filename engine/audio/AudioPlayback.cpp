@@ -122,7 +122,9 @@ void Place(ALuint source, const Transform& t, float spatialBlend, Vector3& last,
 
 void SyncListener(float dt) {
     State& s = S();
-    alListenerf(AL_GAIN, std::clamp(std::isfinite(AudioListener::volume) ? AudioListener::volume : 0.0f, 0.0f, 1.0f));
+    // The listener's volume is in every source's effective volume already (and in the engine
+    // streams' gain): the device's own listener gain stays at 1.
+    alListenerf(AL_GAIN, 1.0f);
     AudioListener* l = AudioListener::current();
     if (l == nullptr) return;
     const Transform& t = l->transform();
@@ -226,6 +228,8 @@ void SyncStream(EngineSound& e, Stream& st, float dt) {
     Vector3 last;
     bool hasLast = false;
     Place(st.source, e.transform(), e.spatialBlend, last, hasLast, dt, 0.0f);
+    const float listener = AudioListener::volume;
+    alSourcef(st.source, AL_GAIN, std::isfinite(listener) ? std::clamp(listener, 0.0f, 1.0f) : 0.0f);
     ALint processed = 0;
     alGetSourcei(st.source, AL_BUFFERS_PROCESSED, &processed);
     while (processed-- > 0) {

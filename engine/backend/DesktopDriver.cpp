@@ -38,7 +38,7 @@ bool driverOpen = false;
 // The GL driver keeps allocations of its own until its modules are unloaded, after which the
 // leak checker can no longer see who held them; they are not ours to free. In sanitizer builds
 // the driver's modules stay loaded to the end (and start-up allocations are not tracked).
-struct DriverAllocations {
+struct [[maybe_unused]] DriverAllocations {
 #ifdef OVERTAKE_LSAN
     DriverAllocations() { __lsan_disable(); }
     ~DriverAllocations() { __lsan_enable(); }
@@ -68,7 +68,7 @@ std::unique_ptr<DesktopDriver> DesktopDriver::Open(const DesktopOptions& options
         error = "a desktop driver is open already";
         return nullptr;
     }
-    const DriverAllocations quiet;
+    [[maybe_unused]] const DriverAllocations quiet;
     if (options.offscreen) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(kSubsystems) != 0) {
@@ -199,6 +199,8 @@ float DesktopDriver::FrameTime() {
 }
 
 void DesktopDriver::Draw() { renderer_->Render(drawableWidth_, drawableHeight_); }
+
+void DesktopDriver::Finish() const { glFinish(); }
 
 std::vector<std::uint8_t> DesktopDriver::ReadPixels() const {
     glFinish();

@@ -43,6 +43,8 @@ public:
 
     // Draws the current state into the back buffer without showing it (drawing tests).
     void Draw();
+    // Waits until the GL has finished drawing (benchmarks).
+    void Finish() const;
     // The last drawn frame's pixels (RGBA, rows bottom up).
     std::vector<std::uint8_t> ReadPixels() const;
     // Writes the next frame drawn by EndFrame to a PNG file.
