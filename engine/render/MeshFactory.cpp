@@ -158,7 +158,9 @@ std::shared_ptr<Mesh> MeshFactory::Sphere(float radius, int segments, int rings)
     for (int r = 0; r < rings; ++r)
         for (int s = 0; s < segments; ++s) {
             const std::uint32_t a = static_cast<std::uint32_t>(r) * row + static_cast<std::uint32_t>(s);
-            AddQuadIndices(*m, a, a + row, a + row + 1, a + 1);
+            // At the poles one triangle of each quad has no area: only the other is kept.
+            if (r != 0) m->indices.insert(m->indices.end(), {a, a + row + 1, a + 1});
+            if (r != rings - 1) m->indices.insert(m->indices.end(), {a, a + row, a + row + 1});
         }
     return Finish(m);
 }
