@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -281,6 +282,8 @@ bool Start(ALCdevice* device, const ALCint* attributes, bool loopback) {
 
 bool AudioPlayback::OpenDevice() {
     if (isOpen()) return true;
+    // A machine without a sound card is normal here: the caller says so once, quietly.
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
     return Start(alcOpenDevice(nullptr), nullptr, false);
 }
 
