@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/backend/DesktopDriver.h"
 #include "engine/backend/ForwardRenderer.h"
@@ -141,7 +142,9 @@ void BM_RenderNightRoad(benchmark::State& state) {
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["drawCalls"] = driver->renderer().stats().drawCalls;
     state.SetLabel(driver->glRenderer());
-    std::printf("GL renderer: %s (OpenGL %s), %dx%d\n", driver->glRenderer().c_str(), driver->glVersion().c_str(),
+    static bool told = false;  // the library calls this more than once
+    if (!std::exchange(told, true))
+        std::printf("GL renderer: %s (OpenGL %s), %dx%d\n", driver->glRenderer().c_str(), driver->glVersion().c_str(),
                 driver->width(), driver->height());
     if (const char* shot = std::getenv("OVERTAKE_BENCH_SCREENSHOT")) driver->SaveScreenshot(shot);
     driver.reset();
