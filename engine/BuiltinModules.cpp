@@ -4,6 +4,7 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/core/CoreModule.h"
 #include "engine/input/InputModule.h"
+#include "engine/physics/PhysicsModule.h"
 #include "engine/render/RenderModule.h"
 
 namespace engine::detail {
@@ -13,6 +14,7 @@ void RegisterBuiltinModules() {
     Modules::Register(CoreModule());
     Modules::Register(AppModule());
     Modules::Register(InputModule());
+    Modules::Register(PhysicsModule());
     Modules::Register(RenderModule());
     Modules::Register(AudioModule());
 }

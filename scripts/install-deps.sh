@@ -7,6 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   clang libclang-rt-14-dev
   libsqlite3-dev
+  libbullet-dev
   libgtest-dev libgmock-dev
   libbenchmark-dev
   locales
