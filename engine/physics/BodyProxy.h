@@ -5,6 +5,7 @@
 // compound, so that they take part in no collision response).
 #include <btBulletDynamicsCommon.h>
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -120,6 +121,13 @@ private:
     std::vector<std::unique_ptr<btCollisionShape>> shapes_;
     float volume_ = 0.0f;
 };
+
+inline bool Finite(const btTransform& t) {
+    const btVector3& o = t.getOrigin();
+    const btQuaternion q = t.getRotation();
+    return std::isfinite(o.x()) && std::isfinite(o.y()) && std::isfinite(o.z()) && std::isfinite(q.w()) &&
+           std::isfinite(q.x()) && std::isfinite(q.y()) && std::isfinite(q.z());
+}
 
 // Active, enabled and not waiting to be destroyed: what the physics world takes in.
 inline bool IsLive(const Component* c) {

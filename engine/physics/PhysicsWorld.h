@@ -71,7 +71,7 @@ private:
     void SyncBodies();
     void SyncPoses();
     void SyncJoints();
-    void ApplyForces(float dt);
+    void ApplyForces();
     void CaptureStepMotion(float dt);
     void WriteBack();
 
