@@ -1,5 +1,6 @@
 // The engine's built-in modules, registered once when the module registry is first used. A new
 // module adds one line here; the frame loop itself knows none of them.
+#include "engine/anim/AnimModule.h"
 #include "engine/app/AppModule.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/CoreModule.h"
@@ -15,6 +16,7 @@ void RegisterBuiltinModules() {
     Modules::Register(AppModule());
     Modules::Register(InputModule());
     Modules::Register(PhysicsModule());
+    Modules::Register(AnimModule());
     Modules::Register(RenderModule());
     Modules::Register(AudioModule());
 }
