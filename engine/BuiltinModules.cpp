@@ -5,6 +5,7 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/core/CoreModule.h"
 #include "engine/input/InputModule.h"
+#include "engine/particles/ParticleModule.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/render/RenderModule.h"
 
@@ -17,6 +18,7 @@ void RegisterBuiltinModules() {
     Modules::Register(InputModule());
     Modules::Register(PhysicsModule());
     Modules::Register(AnimModule());
+    Modules::Register(ParticleModule());
     Modules::Register(RenderModule());
     Modules::Register(AudioModule());
 }

@@ -2,7 +2,6 @@
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
-#include <LinearMath/btTransformUtil.h>
 
 #include <algorithm>
 #include <cmath>
