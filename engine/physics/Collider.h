@@ -5,8 +5,9 @@
 // rigid body) and moves with it; without one it is static and follows its transform. A trigger
 // collider takes part in no collision response: it reports overlaps (OnTriggerEnter and
 // OnTriggerExit, see CollisionListener.h) instead. The volume is scaled by its object's scale.
-// Changed settings (size, centre, isTrigger) reach the physics world at the next fixed step or
-// Physics::SyncTransforms().
+// Changed settings (size, centre, isTrigger, the object's layer) reach the physics world at the
+// next fixed step or Physics::SyncTransforms(); moves reach it at once. A trigger that belongs
+// to a dynamic body follows the body's pose of the step before.
 #include "engine/core/Component.h"
 #include "engine/math/Vector3.h"
 

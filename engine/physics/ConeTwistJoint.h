@@ -16,9 +16,9 @@ public:
     float swingLimit2 = 45.0f;
     float twistLimit = 20.0f;
 
-    JointSpec spec() const override {
-        JointSpec s;
-        s.type = JointSpec::Type::ConeTwist;
+    JointSettings settings() const override {
+        JointSettings s;
+        s.type = JointSettings::Type::ConeTwist;
         s.anchor = anchor;
         s.axis = axis;
         s.swingAxis = swingAxis;

@@ -14,9 +14,9 @@ public:
     float minAngle = 0.0f;
     float maxAngle = 0.0f;
 
-    JointSpec spec() const override {
-        JointSpec s;
-        s.type = JointSpec::Type::Hinge;
+    JointSettings settings() const override {
+        JointSettings s;
+        s.type = JointSettings::Type::Hinge;
         s.anchor = anchor;
         s.axis = axis;
         s.useLimits = useLimits;

@@ -13,7 +13,7 @@ class Rigidbody;
 namespace detail { class PhysicsWorld; }
 
 // What a joint asks of the physics world; built by the joint types.
-struct JointSpec {
+struct JointSettings {
     enum class Type { Hinge, ConeTwist };
     Type type = Type::Hinge;
     Vector3 anchor;
@@ -23,7 +23,7 @@ struct JointSpec {
     float lowDegrees = 0.0f, highDegrees = 0.0f;                         // hinge
     float swingDegrees1 = 0.0f, swingDegrees2 = 0.0f, twistDegrees = 0.0f;  // cone-twist
     bool enableCollision = false;
-    bool operator==(const JointSpec&) const = default;
+    bool operator==(const JointSettings&) const = default;
 };
 
 class Joint : public Component {
@@ -40,7 +40,7 @@ public:
     Vector3 axis = Vector3::Right();
     bool enableCollision = false;
 
-    virtual JointSpec spec() const = 0;
+    virtual JointSettings settings() const = 0;
     // Whether the joint is in the world now (both bodies active).
     bool isConnected() const { return connected_; }
 

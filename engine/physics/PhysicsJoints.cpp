@@ -16,10 +16,10 @@ btTransform ToBulletTransform(const Pose& p) {
 
 // The joint's frame: a hinge turns about its z axis; a cone-twist twists about x and swings
 // about y and z.
-Quaternion Basis(const JointSpec& s) {
+Quaternion Basis(const JointSettings& s) {
     Vector3 axis = s.axis.Normalized();
     if (axis.SqrMagnitude() == 0.0f) axis = Vector3::Right();
-    if (s.type == JointSpec::Type::Hinge) return Quaternion::FromToRotation(Vector3::Forward(), axis);
+    if (s.type == JointSettings::Type::Hinge) return Quaternion::FromToRotation(Vector3::Forward(), axis);
     Vector3 swing = Vector3::ProjectOnPlane(s.swingAxis, axis).Normalized();
     if (swing.SqrMagnitude() == 0.0f) swing = Vector3::ProjectOnPlane(std::fabs(axis.y) < 0.9f ? Vector3::Up() : Vector3::Forward(), axis).Normalized();
     return Quaternion::LookRotation(Vector3::Cross(axis, swing), swing);
@@ -30,7 +30,7 @@ float Radians(float degrees, float lo, float hi) {
     return std::clamp(degrees, lo, hi) * Mathf::Deg2Rad;
 }
 
-bool SameFrames(const JointSpec& a, const JointSpec& b) {
+bool SameFrames(const JointSettings& a, const JointSettings& b) {
     return a.type == b.type && a.anchor == b.anchor && a.axis == b.axis && a.swingAxis == b.swingAxis;
 }
 
@@ -66,8 +66,8 @@ void PhysicsWorld::CreateConstraint(JointRecord& r, BodyProxy& a, BodyProxy* b) 
     const btTransform frameA = ToBulletTransform(Compose(Inverse(a.frame), r.inOwnerA));
     const btTransform frameB =
         b != nullptr ? ToBulletTransform(Compose(Inverse(b->frame), r.inOwnerB)) : ToBulletTransform(r.inOwnerB);
-    const JointSpec& s = r.spec;
-    if (s.type == JointSpec::Type::Hinge) {
+    const JointSettings& s = r.settings;
+    if (s.type == JointSettings::Type::Hinge) {
         auto hinge = std::make_unique<btHingeConstraint>(bodyA, bodyB, frameA, frameB, false);
         if (s.useLimits) {
             const float lo = Radians(std::min(s.lowDegrees, s.highDegrees), -180.0f, 180.0f);
@@ -118,21 +118,21 @@ void PhysicsWorld::SyncJoints() {
             DropJoint(*r);
             continue;
         }
-        const JointSpec spec = j->spec();
+        const JointSettings settings = j->settings();
         if (r->constraint && (r->a != a || r->b != b || r->generationA != a->generation ||
-                              r->generationB != (b != nullptr ? b->generation : 0) || !(r->spec == spec))) {
+                              r->generationB != (b != nullptr ? b->generation : 0) || !(r->settings == settings))) {
             DropJoint(*r);
         }
-        if (!r->framesKnown || !SameFrames(spec, r->spec) || other != r->connectedTo) {
+        if (!r->framesKnown || !SameFrames(settings, r->settings) || other != r->connectedTo) {
             // The rest pose: where the bodies are now.
-            const Pose local{Vector3::Scale(ChainScale(*a->owner), spec.anchor), Basis(spec)};
+            const Pose local{Vector3::Scale(ChainScale(*a->owner), settings.anchor), Basis(settings)};
             const Pose world = Compose(PoseOf(*a->owner), local);
             r->inOwnerA = local;
             r->inOwnerB = b != nullptr ? Compose(Inverse(PoseOf(*b->owner)), world) : world;
             r->connectedTo = other;
             r->framesKnown = true;
         }
-        r->spec = spec;
+        r->settings = settings;
         if (!r->constraint) CreateConstraint(*r, *a, b);
         // Between two bodies that do not move the constraint has nothing to solve.
         const bool moving = a->kind == BodyKind::Dynamic || (b != nullptr && b->kind == BodyKind::Dynamic);

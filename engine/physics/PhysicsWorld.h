@@ -117,7 +117,7 @@ private:
 // from the pose the joint first joined the world in.
 struct PhysicsWorld::JointRecord {
     Joint* joint = nullptr;
-    JointSpec spec;
+    JointSettings settings;
     Rigidbody* connectedTo = nullptr;
     bool framesKnown = false;
     Pose inOwnerA;  // the joint frame in its own body's owner frame
