@@ -26,10 +26,12 @@ namespace Texts = game::CommandLineTexts;
 namespace Names = game::RideSelectionNames;
 
 // A path option must name something: an empty one would silently fall back to the default.
-CLI::Validator NonEmpty(const char* message) {
-    return CLI::Validator([message](const std::string& value) { return value.empty() ? std::string(message) : std::string(); },
-                          "", "non-empty");
-}
+const CLI::Validator kNonEmptyPath(
+    [](const std::string& value) { return value.empty() ? std::string(Texts::kEmptyDataDir) : std::string(); },
+    "", "non-empty path");
+const CLI::Validator kNonEmptyFile(
+    [](const std::string& value) { return value.empty() ? std::string(Texts::kEmptyFile) : std::string(); }, "",
+    "non-empty file name");
 
 // A whole number from `minimum` to `maximum` in decimal digits (a leading minus allowed), with one
 // message for every way a value can be wrong ("ten", "1.5", "-5", "99999999999").
@@ -58,7 +60,7 @@ CLI::Validator Seed() {
         Texts::kSeedLead);
 }
 
-// One of the names, in any letter case (the value is turned into the name as listed).
+// One of the names, in any letter case; as a transform it turns the value into the name as listed.
 CLI::Validator OneOf(std::vector<std::string> names) {
     std::string list;
     for (const std::string& name : names) list += (list.empty() ? "" : Texts::kChoiceJoin) + name;
@@ -122,20 +124,20 @@ void AddRunOptions(CLI::App& cli, CommandLineOptions& options, std::uint64_t& se
         ->type_name(Texts::kCountValue)
         ->check(Seed())
         ->group(Texts::kRunGroup);
-    cli.add_option(Texts::kInputScriptOption, options.inputScript, Texts::kInputScriptHelp)
-        ->type_name(Texts::kFileValue)
-        ->check(NonEmpty(Texts::kEmptyFile) & CLI::Validator(CLI::ExistingFile).description(""))
-        ->group(Texts::kRunGroup);
     cli.add_option(Texts::kScreenshotOption, options.screenshot, Texts::kScreenshotHelp)
         ->type_name(Texts::kFileValue)
-        ->check(NonEmpty(Texts::kEmptyFile))
+        ->check(kNonEmptyFile)
+        ->group(Texts::kRunGroup);
+    cli.add_option(Texts::kInputScriptOption, options.inputScript, Texts::kInputScriptHelp)
+        ->type_name(Texts::kFileValue)
+        ->check(kNonEmptyFile)
         ->group(Texts::kRunGroup);
 }
 
 void AddSaveOptions(CLI::App& cli, CommandLineOptions& options) {
     cli.add_option(Texts::kDataDirOption, options.dataDir, Texts::kDataDirHelp)
         ->type_name(Texts::kPathValue)
-        ->check(NonEmpty(Texts::kEmptyDataDir))
+        ->check(kNonEmptyPath)
         ->group(Texts::kSaveGroup);
     cli.add_option(Texts::kAddCashOption, options.addCash, Texts::kAddCashHelp)
         ->type_name(Texts::kCountValue)
@@ -154,7 +156,7 @@ void AddRideOptions(CLI::App& cli, CommandLineOptions& options, RideValues& ride
     const auto named = [&](const char* name, std::string& value, const char* help, std::vector<std::string> names) {
         cli.add_option(name, value, help)
             ->type_name(Texts::kNameValue)
-            ->check(OneOf(std::move(names)))
+            ->transform(OneOf(std::move(names)))
             ->needs(rideFlag)
             ->group(Texts::kRideGroup);
     };
@@ -215,7 +217,6 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
     if (cli.count(Texts::kSeedOption) > 0) options.seed = seed;
     if (options.ride) {
         options.rideRequest = RequestOf(cli, ride);
-        if (cli.count(Texts::kFramesOption) == 0) options.frames = kDefaultRideFrames;
         // A mode given (or implied by a level) is checked now; the saved mode once it is loaded.
         const game::RideRequest& request = options.rideRequest;
         if (request.mode || request.level) {

@@ -17,16 +17,16 @@ namespace app {
 struct CommandLineOptions {
     bool headless = false;
     std::string dataDir;  // empty: from the environment (engine::DataDirectory::Resolve)
-    int frames = 120;
+    int frames = 0;  // 0: not given (120 headless, until the window closes otherwise)
     int addCash = 0;
     int addGold = 0;
+    std::string screenshot;
+    std::string inputScript;
     // A ride straight away, with the choices the ride options made (unset: as the menu takes them).
     bool ride = false;
     game::RideRequest rideRequest;
     // Nothing: the run's own seed (a ride takes a new one and prints it).
     std::optional<std::uint64_t> seed;
-    std::string inputScript;  // empty: none
-    std::string screenshot;   // empty: none
 };
 
 class CommandLine {
@@ -36,11 +36,11 @@ public:
     static constexpr int kExitNotSaved = 1;      // the game ran, but its save failed
     static constexpr int kExitUsage = 2;         // the command line was refused, or no data folder
     static constexpr int kExitDataDirInUse = 3;  // another running copy owns the data folder
+    static constexpr int kExitRunFailed = 4;     // the run did not do what it was asked (no screenshot)
 
     // Bounds of the numbers: a headless run of a million frames lasts minutes, not hours.
     static constexpr int kMaxFrames = 1'000'000;
-    static constexpr int kDefaultFrames = 120;
-    // A ride plays until its results, at most half an hour at 60 frames a second.
+    // A headless ride given no --frames stops after half an hour at 60 frames a second.
     static constexpr int kDefaultRideFrames = 108'000;
 
     struct Result {

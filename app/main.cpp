@@ -1,22 +1,26 @@
-// The overtake executable. Until the desktop window exists the game runs headless: it takes its
-// data folder, opens the saved game, starts the first scene (which loads every saved group), and
-// then either plays a number of frames and prints what it loaded, or (--ride) rides the chosen
-// ride to its end and prints the ride's summary.
+// The overtake executable: takes its data folder, opens the saved game, starts the first scene
+// (which loads every saved group), plays in a window (or headless, or offscreen for a
+// screenshot; see engine/backend/PlatformRun.h) and prints what it loaded; or, with --ride,
+// rides the chosen ride until its results (or until the window is closed) and prints how the
+// ride went.
 //
-// Exit codes: see app::CommandLine (0 done, 1 the save failed, 2 refused command line or no data
-// folder, 3 the data folder is in use by another running copy).
+// Exit codes: see app::CommandLine (0 done, 1 the save failed, 2 refused command line, input
+// script or ride, or no data folder, 3 the data folder is in use by another running copy, 4 the
+// screenshot asked for was not written).
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "app/CommandLine.h"
-#include "engine/backend/HeadlessDriver.h"
+#include "engine/backend/PlatformRun.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/input/InputScript.h"
 #include "engine/core/SceneManager.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/DataDirectoryLock.h"
@@ -26,6 +30,10 @@
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/HeadlessRide.h"
 #include "game/scenes/HeadlessRun.h"
+#include "game/scenes/RideControlScript.h"
+#include "game/scenes/RideRunner.h"
+#include "game/scenes/RideSelection.h"
+#include "game/scenes/RideSummary.h"
 
 namespace {
 
@@ -60,54 +68,87 @@ bool TakeDataFolder(const std::string& dataDir, engine::DataDirectoryLock& lock)
     return false;
 }
 
-// Input scripts and screenshots come with the desktop layer (engine/input's script player and
-// the offscreen screenshot writer). Until they are there, a run that asks for either is refused
-// before anything starts, rather than run without what it asked for.
-// TODO: play options.inputScript through engine/input's script player, and write
-// options.screenshot with the desktop driver's offscreen screenshot, once both are on main.
-bool StartRunExtras(const app::CommandLineOptions& options) {
-    if (!options.inputScript.empty()) {
-        PrintMessage(Texts::kNoInputScriptsYet);
-        return false;
+// Reads the input script before anything starts (a malformed line is refused with its number)
+// and plays it from start-up on. A ride's script may also press on-screen controls by name.
+bool StartInputScript(const app::CommandLineOptions& options) {
+    if (options.inputScript.empty()) return true;
+    std::string error;
+    if (options.ride) {
+        auto script = game::RideControlScript::Load(options.inputScript, error);
+        if (script) game::RideControlScript::Play(std::move(*script));
+    } else {
+        auto script = engine::InputScript::Load(options.inputScript, error);
+        if (script) engine::InputScript::Play(std::move(*script));
     }
-    if (!options.screenshot.empty()) {
-        PrintMessage(Texts::kNoScreenshotsYet);
-        return false;
-    }
-    return true;
+    if (!error.empty()) PrintMessage(error);
+    return error.empty();
 }
 
-// A seed for a run that was given none, so that no two rides are alike (the summary prints it,
+// A seed for a ride that was given none, so that no two rides are alike (the summary prints it,
 // and --seed plays that ride again).
 std::uint64_t FreshSeed() {
     std::random_device device;
     return (static_cast<std::uint64_t>(device()) << 32) ^ device();
 }
 
-// The ride of the ride options, after start-up. Returns the exit code.
-int RunRide(const app::CommandLineOptions& options, std::uint64_t seed) {
-    // The start-up's first frame: the catalogue loads the player's bikes, which the career's
-    // grading reads.
-    engine::HeadlessDriver::RunFrames(1);
-    const bool earningsSaved = game::HeadlessRun::ApplyEarnings(options.addCash, options.addGold);
-    game::RideSummary summary;
-    std::string error;
-    if (!game::HeadlessRide::Ride(options.rideRequest, options.frames, seed, summary, error)) {
-        PrintMessage(error);
-        return CommandLine::kExitUsage;
-    }
-    std::fputs(game::HeadlessRide::Report(summary).c_str(), stdout);
-    std::fflush(stdout);
-    return earningsSaved && game::HeadlessRun::StoreKeepsSaves() ? CommandLine::kExitOk : CommandLine::kExitNotSaved;
+engine::RunOptions RunOptionsOf(const app::CommandLineOptions& options) {
+    engine::RunOptions run;
+    run.headless = options.headless;
+    run.frames = options.frames;
+    run.screenshotPath = options.screenshot;
+    return run;
 }
 
-// The plain run: some frames of the first scene, then what was loaded. Returns the exit code.
-int RunFrames(const app::CommandLineOptions& options) {
-    engine::HeadlessDriver::RunFrames(options.frames);
+// The plain run: frames of the first scene, then what was loaded. Returns the exit code.
+int RunFirstScene(const app::CommandLineOptions& options) {
+    const engine::RunOutcome outcome = engine::PlatformRun::Run(RunOptionsOf(options));
+    if (!outcome.error.empty()) PrintMessage(outcome.error);
+
     const bool saved = game::HeadlessRun::ApplyEarnings(options.addCash, options.addGold);
-    std::fputs(game::HeadlessRun::Summary(options.frames, options.addCash, options.addGold, saved).c_str(), stdout);
+    std::fputs(game::HeadlessRun::Summary(outcome.framesRun, options.addCash, options.addGold, saved).c_str(), stdout);
     std::fflush(stdout);
-    return saved ? CommandLine::kExitOk : CommandLine::kExitNotSaved;
+    if (!saved) return CommandLine::kExitNotSaved;
+    return outcome.ok ? CommandLine::kExitOk : CommandLine::kExitRunFailed;
+}
+
+// The ride of the ride options. Start-up plays its first frame; then the selection is made and
+// the ride starts, and the run goes on until the ride stops: at its results when nobody watches,
+// when it leaves for the menu, when its frames run out or when the window is closed. Returns the
+// exit code.
+int RunRide(const app::CommandLineOptions& options, std::uint64_t seed) {
+    engine::RunOptions run = RunOptionsOf(options);
+    const bool screenshot = !options.screenshot.empty();
+    const bool watched = !options.headless && !screenshot && engine::PlatformRun::DisplayAvailable();
+    if (run.frames == 0 && !watched && !screenshot) run.frames = CommandLine::kDefaultRideFrames;
+
+    game::RideRunner runner(0, !watched);
+    bool begun = false;
+    bool earningsSaved = true;
+    std::string refused;
+    run.afterFrame = [&]() {
+        if (begun) return runner.AfterFrame();
+        begun = true;
+        // Start-up's first frame is done: the catalogue holds the player's bikes, which the
+        // career's grading reads.
+        earningsSaved = game::HeadlessRun::ApplyEarnings(options.addCash, options.addGold);
+        if (!game::RideSelection::Apply(options.rideRequest, refused)) return false;
+        runner.Begin();
+        return runner.stop() == game::RideStop::Running;
+    };
+    const engine::RunOutcome outcome = engine::PlatformRun::Run(run);
+    if (!refused.empty()) {
+        PrintMessage(refused);
+        return CommandLine::kExitUsage;
+    }
+    if (!outcome.error.empty()) PrintMessage(outcome.error);
+    if (!begun) return CommandLine::kExitRunFailed;
+    runner.RunEnded(run.frames > 0 && outcome.framesRun >= run.frames);
+
+    const game::RideSummary summary = game::RideSummary::Collect(runner, outcome.framesRun, run.frames, seed);
+    std::fputs(game::HeadlessRide::Report(summary).c_str(), stdout);
+    std::fflush(stdout);
+    if (!earningsSaved || !game::HeadlessRun::StoreKeepsSaves()) return CommandLine::kExitNotSaved;
+    return outcome.ok ? CommandLine::kExitOk : CommandLine::kExitRunFailed;
 }
 
 }  // namespace
@@ -116,8 +157,7 @@ int main(int argc, char** argv) {
     const CommandLine::Result parsed = CommandLine::Parse(argc, argv, std::cout, std::cerr);
     if (!parsed.options) return parsed.exitCode;
     const app::CommandLineOptions& options = *parsed.options;
-    if (!options.headless) PrintMessage(Texts::kNoWindowYet);
-    if (!StartRunExtras(options)) return CommandLine::kExitUsage;
+    if (!StartInputScript(options)) return CommandLine::kExitUsage;
 
     const std::optional<std::string> dataDir = engine::DataDirectory::Resolve(options.dataDir);
     if (!dataDir) {
@@ -140,7 +180,7 @@ int main(int argc, char** argv) {
     }
     game::RegisterGameScenes();
     if (!engine::SceneManager::LoadScene(game::FirstSceneBuildIndex())) return CommandLine::kExitNotSaved;
-    const int exitCode = options.ride ? RunRide(options, seed) : RunFrames(options);
+    const int exitCode = options.ride ? RunRide(options, seed) : RunFirstScene(options);
     engine::PlayerPrefs::Close();
     // Objects go while the engine's registries still exist, not in static destruction.
     engine::Engine::Reset();

@@ -5,9 +5,8 @@ namespace game::CommandLineTexts {
 
 inline constexpr const char* kProgramName = "overtake";
 inline constexpr const char* kDescription =
-    "Overtake: ride a motorbike through traffic. Until the window exists the game runs headless: it "
-    "starts, loads the saved game, plays some frames and prints what it loaded, or (--ride) rides a "
-    "ride to its end and prints how it went.";
+    "Overtake: ride a motorbike through traffic. Opens a window where a display exists; --headless "
+    "runs without one and prints a summary; --ride starts a ride straight away.";
 
 // Option names (kept as the players know them) and their value names.
 inline constexpr const char* kHeadlessOption = "--headless";
@@ -15,6 +14,9 @@ inline constexpr const char* kDataDirOption = "--data-dir";
 inline constexpr const char* kFramesOption = "--frames";
 inline constexpr const char* kAddCashOption = "--add-cash";
 inline constexpr const char* kAddGoldOption = "--add-gold";
+inline constexpr const char* kScreenshotOption = "--screenshot";
+inline constexpr const char* kInputScriptOption = "--input-script";
+inline constexpr const char* kSeedOption = "--seed";
 inline constexpr const char* kRideOption = "--ride";
 inline constexpr const char* kModeOption = "--mode";
 inline constexpr const char* kLevelOption = "--level";
@@ -24,11 +26,8 @@ inline constexpr const char* kDirectionOption = "--direction";
 inline constexpr const char* kTrafficOption = "--traffic";
 inline constexpr const char* kBikeOption = "--bike";
 inline constexpr const char* kControlsOption = "--controls";
-inline constexpr const char* kSeedOption = "--seed";
-inline constexpr const char* kInputScriptOption = "--input-script";
-inline constexpr const char* kScreenshotOption = "--screenshot";
-inline constexpr const char* kPathValue = "PATH";
 inline constexpr const char* kFileValue = "FILE";
+inline constexpr const char* kPathValue = "PATH";
 inline constexpr const char* kCountValue = "N";
 inline constexpr const char* kPercentValue = "PERCENT";
 inline constexpr const char* kIdValue = "ID";
@@ -40,19 +39,22 @@ inline constexpr const char* kSaveGroup = "Saved game";
 inline constexpr const char* kRideGroup = "Ride (the menu's choices, for this run; nothing of them is saved)";
 
 inline constexpr const char* kHeadlessHelp =
-    "Run without a window and print a summary (the only mode for now): of the ride with --ride";
+    "Run without a window and without sound, and print a summary (of the ride, with --ride)";
 inline constexpr const char* kDataDirHelp =
     "Keep the saved game in the folder PATH (default: $OVERTAKE_DATA_DIR, else $XDG_DATA_HOME/overtake, "
     "else ~/.local/share/overtake)";
 inline constexpr const char* kFramesHelp =
-    "Frames the run plays (a ride plays until its results, at most N frames; default 120, for a "
-    "ride 108000: half an hour at 60 frames a second)";
+    "Frames to play (default: 120 headless or for a screenshot, until the window is closed otherwise); "
+    "a ride stops at its results, after at most N frames (headless default 108000: half an hour)";
+inline constexpr const char* kScreenshotHelp =
+    "Play offscreen (no display needed) for --frames frames and write the last frame to FILE as a PNG";
+inline constexpr const char* kInputScriptHelp =
+    "Feed timed key, axis and pointer events from FILE (see engine/input/InputScript.h); in a ride also "
+    "presses of on-screen controls by name (see game/scenes/RideControlScript.h)";
+inline constexpr const char* kEmptyFile = "the file name is empty";
 inline constexpr const char* kSeedHelp =
     "Seed every random stream with N (0 to 18446744073709551615), so a run can be played again "
     "exactly; a ride without it takes a new seed and prints it";
-inline constexpr const char* kInputScriptHelp =
-    "Play the timed input events of FILE (keys, axes, pointer presses) into the run";
-inline constexpr const char* kScreenshotHelp = "Play offscreen and write the last frame to FILE as a PNG";
 inline constexpr const char* kRideHelp = "Start a ride straight away instead of the menu";
 inline constexpr const char* kModeHelp = "Mode of the ride (default: the saved one; career when --level is given)";
 inline constexpr const char* kLevelHelp = "Career level to ride, as the career numbers them (default: the furthest unlocked)";
@@ -78,18 +80,12 @@ inline constexpr const char* kChoiceJoin = ", ";
 inline constexpr const char* kOneOfLead = "one of ";
 inline constexpr const char* kSeedRange = "' is not a whole number from 0 to 18446744073709551615";
 inline constexpr const char* kSeedLead = "whole number from 0 to 18446744073709551615";
-inline constexpr const char* kEmptyFile = "the file name is empty";
 inline constexpr const char* kEmptyDataDir = "the folder is empty; give a folder, for example --data-dir ~/overtake-saves";
 // Printed after the reason a command line was refused.
 inline constexpr const char* kSeeHelp = "Run 'overtake --help' for the options.";
 // Every message of the executable starts with this.
 inline constexpr const char* kMessagePrefix = "overtake: ";
 
-inline constexpr const char* kNoWindowYet = "there is no window yet; running headless";
-inline constexpr const char* kNoInputScriptsYet =
-    "--input-script: this build cannot play input scripts yet; leave the option out";
-inline constexpr const char* kNoScreenshotsYet =
-    "--screenshot: this build cannot draw, so it writes no screenshots yet; leave the option out";
 inline constexpr const char* kNoDataDir =
     "there is no home folder to keep the saved game in (neither HOME nor XDG_DATA_HOME is set); "
     "give a folder with --data-dir PATH";

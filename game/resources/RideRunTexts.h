@@ -6,6 +6,18 @@ namespace game::RideRunTexts {
 // The random stream of the menu's location draw for the modes other than career.
 inline constexpr const char* kLocationDrawStream = "ride location";
 
+// --- the ride's input script: presses of on-screen controls by name --------------------------
+inline constexpr const char* kControlEvent = "control";
+inline constexpr const char* kControlDown = "down";
+inline constexpr const char* kControlUp = "up";
+inline constexpr const char* kControlLinePrefix = "line ";
+inline constexpr const char* kControlBadTime = "an event starts with its time in seconds (0 or more), not '";
+inline constexpr const char* kControlShape = "'control' takes down/up and the name of an on-screen control";
+inline constexpr const char* kControlBadAction = "'control' takes down or up, not '";
+// After "line N: '<control>".
+inline constexpr const char* kControlMissing = "' is not on the screen; the press is skipped";
+inline constexpr const char* kControlNotHeld = "' is not held; the release is skipped";
+
 // --- a request that cannot be ridden (each message starts with the option it is about) ---------
 // printf: the option, the mode's name.
 inline constexpr const char* kCareerSetsItsOwn =
@@ -29,6 +41,7 @@ inline constexpr const char* kStopFrameLimit = "stopped by the frame limit (%d f
 // printf: the scene the ride went to.
 inline constexpr const char* kStopLeft = "left the ride for the scene '%s' before the results";
 inline constexpr const char* kStopNoRideScene = "the ride scene did not start";
+inline constexpr const char* kStopRunStopped = "stopped before the results (the window was closed)";
 
 // --- the summary ------------------------------------------------------------------------------
 inline constexpr const char* kNotMeasured = "-";
@@ -38,7 +51,7 @@ inline constexpr const char* kMetresSuffix = " m";
 // printf: title, scene, mode, level, location, time of day, direction, result, score,
 // distance, time, overtakes, cash earned, crashes, frames, game seconds, seed, hash.
 inline constexpr const char* kSummaryFormat =
-    "%s ride (headless): %s\n"
+    "%s ride: %s\n"
     "  mode:        %s\n"
     "  level:       %s\n"
     "  road:        %s, %s, %s\n"

@@ -3,6 +3,7 @@
 // the city's street lights and the display's canvas. The builders of the ride scene take every
 // value they place from here (one row for every ride scene; the look of each location and light,
 // its sky and fog colours, belongs to the climate table).
+#include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
@@ -13,12 +14,23 @@ namespace game::RideSceneLayout {
 inline constexpr engine::Vector3 kMainCameraPosition{1.48092f, 2.1f, -4.6f};
 // Degrees about x (down) and y, as Euler angles.
 inline constexpr engine::Vector3 kMainCameraEuler{9.0f, 0.0f, 0.0f};
-// The sky camera draws the sky dome from the origin; the main camera's yaw is copied onto it.
+inline constexpr float kMainCameraFieldOfView = 60.0f;
+inline constexpr float kMainCameraNear = 0.3f;
+inline constexpr float kMainCameraFar = 600.0f;
+// The sky camera draws the sky dome from the origin before the main camera draws the world over
+// it; the main camera's yaw is copied onto it.
 inline constexpr engine::Vector3 kSkyCameraPosition{0.0f, 0.0f, 0.0f};
+inline constexpr float kSkyCameraDepth = -1.0f;
+inline constexpr float kMainCameraDepth = 0.0f;
 
 // The main (sun or moon) light's direction as Euler angles, by day and by night.
 inline constexpr engine::Vector3 kMainLightEulerDay{50.0f, -30.0f, 0.0f};
 inline constexpr engine::Vector3 kMainLightEulerNight{35.0f, 20.0f, 0.0f};
+// The main light's colour and strength until the climate sets its own.
+inline constexpr engine::Color kMainLightColorDay = engine::Color::Hex(0xFFF4E0);
+inline constexpr engine::Color kMainLightColorNight = engine::Color::Hex(0x8CA0D0);
+inline constexpr float kMainLightIntensityDay = 1.1f;
+inline constexpr float kMainLightIntensityNight = 0.35f;
 // The sky light points straight down.
 inline constexpr engine::Vector3 kSkyLightEuler{90.0f, 0.0f, 0.0f};
 
@@ -28,6 +40,12 @@ inline constexpr float kStreetLightSpacing = 40.0f;
 inline constexpr float kStreetLightFirstZ = 20.0f;
 inline constexpr float kStreetLightKerbX = 9.6f;
 inline constexpr float kStreetLightHeight = 6.5f;
+// Each post's lamp: a warm cone shining down onto the road.
+inline constexpr engine::Vector3 kStreetLightEuler{90.0f, 0.0f, 0.0f};
+inline constexpr engine::Color kStreetLightColor = engine::Color::Hex(0xFFC27A);
+inline constexpr float kStreetLightIntensity = 1.6f;
+inline constexpr float kStreetLightRange = 16.0f;
+inline constexpr float kStreetLightSpotAngle = 110.0f;
 
 // The display's canvas: laid out for this screen size and scaled to the real one, above every
 // world-space canvas.

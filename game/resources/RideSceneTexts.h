@@ -4,7 +4,6 @@
 namespace game::RideSceneTexts {
 
 inline constexpr const char* kMainCameraObject = "MainCamera";
-inline constexpr const char* kMainCameraTag = "MainCamera";
 inline constexpr const char* kSkyCameraObject = "SkyCamera";
 inline constexpr const char* kSkyLightObject = "SkyLight";
 inline constexpr const char* kStreetLightObject = "StreetLight";

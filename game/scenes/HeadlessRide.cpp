@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/backend/HeadlessDriver.h"
 #include "game/resources/RideRunTexts.h"
 #include "game/scenes/HeadlessRun.h"
 #include "game/scenes/RideRunner.h"
@@ -14,8 +15,9 @@ bool HeadlessRide::Ride(const RideRequest& request, int frameLimit, std::uint64_
     if (!RideSelection::Apply(request, error)) return false;
     RideRunner runner(frameLimit);
     runner.Begin();
-    runner.RunToEnd();
-    summary = RideSummary::Collect(runner, seed);
+    engine::HeadlessDriver driver;
+    runner.RunToEnd(driver);
+    summary = RideSummary::Collect(runner, runner.framesPlayed(), frameLimit, seed);
     return true;
 }
 

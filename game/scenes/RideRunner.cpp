@@ -1,6 +1,6 @@
 #include "game/scenes/RideRunner.h"
 
-#include "engine/backend/HeadlessDriver.h"
+#include "engine/backend/Driver.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "game/resources/SceneTable.h"
@@ -11,31 +11,34 @@
 
 namespace game {
 
-RideRunner::RideRunner(int frameLimit, float frameSeconds) : frameLimit_(frameLimit), frameSeconds_(frameSeconds) {}
+RideRunner::RideRunner(int frameLimit, bool stopAtResults) : frameLimit_(frameLimit), stopAtResults_(stopAtResults) {}
 
 void RideRunner::Begin() {
     cashEarnedBefore_ = PlayerProgress::totalCashEarned;
     crashesBefore_ = PlayerProgress::crashCount;
-    if (frameSeconds_ <= 0.0f) frameSeconds_ = engine::HeadlessDriver::DefaultFrameTime();
     Utility::ReloadRideScene();
     stop_ = Look();
 }
 
-bool RideRunner::StepFrame() {
+bool RideRunner::AfterFrame() {
     if (stop_ != RideStop::Running) return false;
-    if (framesPlayed_ >= frameLimit_) {
-        stop_ = RideStop::FrameLimit;
-        return false;
-    }
-    engine::HeadlessDriver::Step(frameSeconds_);
     ++framesPlayed_;
     stop_ = Look();
-    if (stop_ == RideStop::Running && framesPlayed_ >= frameLimit_) stop_ = RideStop::FrameLimit;
+    if (stop_ == RideStop::Running && frameLimit_ > 0 && framesPlayed_ >= frameLimit_) stop_ = RideStop::FrameLimit;
     return stop_ == RideStop::Running;
 }
 
-RideStop RideRunner::RunToEnd() {
-    while (StepFrame()) {
+void RideRunner::RunEnded(bool framesRanOut) {
+    if (stop_ == RideStop::Running) stop_ = framesRanOut ? RideStop::FrameLimit : RideStop::RunStopped;
+}
+
+RideStop RideRunner::RunToEnd(engine::Driver& driver) {
+    while (stop_ == RideStop::Running) {
+        if (!driver.RunFrame()) {
+            RunEnded(false);
+            break;
+        }
+        AfterFrame();
     }
     return stop_;
 }
@@ -44,7 +47,7 @@ RideStop RideRunner::Look() {
     const engine::Scene& scene = engine::SceneManager::GetActiveScene();
     if (RideSceneBuilder::IsRideScene(scene.buildIndex())) {
         rideSceneSeen_ = true;
-        return RideOutcome::resultsShown ? RideStop::Results : RideStop::Running;
+        return stopAtResults_ && RideOutcome::resultsShown ? RideStop::Results : RideStop::Running;
     }
     if (scene.buildIndex() == SceneTable::kLoadingSceneIndex) return RideStop::Running;
     if (!rideSceneSeen_) return RideStop::NoRideScene;

@@ -1,30 +1,37 @@
 #pragma once
-// Plays one ride without a person at the screen (the headless ride, the ride tests, the ride
-// benchmark): starts the ride of the current ride selection the way the menu does, then plays
-// frames of a fixed length until one of these stops it:
-//   - the ride reached its results (RideOutcome::resultsShown, set by the results);
-//   - the ride left for another scene before its results (home, next mission: the menu);
-//   - the frame limit ran out.
-// A restart (the ride scene loaded again) keeps the ride going: the new ride is the one that
-// counts. While the loading scene is up between the two, frames go on.
+// Follows one ride frame by frame for whatever plays it without the menu (the executable's
+// --ride, the ride tests, the ride benchmark): starts the ride of the current ride selection the
+// way the menu does, and after each frame says whether the ride goes on. It stops when
+//   - the ride reached its results (RideOutcome::resultsShown, set by the results), unless a
+//     person is watching: then the results stay up until the player leaves them;
+//   - the ride left the ride scenes (home, next mission: the menu);
+//   - its frame limit ran out, or the run around it ended (RunEnded).
+// A restart (the ride scene loaded again) keeps it going: the new ride is the one that counts.
+// While the loading scene is up between two scenes, frames go on.
 #include <string>
+
+namespace engine { class Driver; }
 
 namespace game {
 
-enum class RideStop { Running, Results, LeftRide, FrameLimit, NoRideScene };
+enum class RideStop { Running, Results, LeftRide, FrameLimit, RunStopped, NoRideScene };
 
 class RideRunner {
 public:
-    // frameSeconds 0: the engine's default frame time (1 / the target frame rate).
-    explicit RideRunner(int frameLimit, float frameSeconds = 0.0f);
+    // frameLimit: frames of riding at most, counted from Begin (0: no limit of its own).
+    explicit RideRunner(int frameLimit, bool stopAtResults = true);
 
     // Loads the ride scene of the ride selection through the loading scene, as the menu's play
-    // buttons do. Call once start-up has run and the selection is made.
+    // buttons do, and notes the counts that the ride's summary reports against. Call between
+    // frames, once start-up has run and the selection is made.
     void Begin();
-    // Plays one frame, unless the ride has stopped; returns whether it goes on.
-    bool StepFrame();
-    // Plays frames until the ride stops.
-    RideStop RunToEnd();
+    // Call after each frame of the ride; returns whether the ride goes on.
+    bool AfterFrame();
+    // The run that played the frames ended while the ride went on: its frames ran out (true),
+    // or it stopped (a window closed).
+    void RunEnded(bool framesRanOut);
+    // Plays frames with `driver` until the ride stops.
+    RideStop RunToEnd(engine::Driver& driver);
 
     RideStop stop() const { return stop_; }
     int framesPlayed() const { return framesPlayed_; }
@@ -36,11 +43,11 @@ public:
     int crashesBefore() const { return crashesBefore_; }
 
 private:
-    // Where the ride stands after a frame (or after Begin).
+    // Where the ride stands now.
     RideStop Look();
 
     int frameLimit_;
-    float frameSeconds_;
+    bool stopAtResults_;
     int framesPlayed_ = 0;
     bool rideSceneSeen_ = false;
     RideStop stop_ = RideStop::Running;

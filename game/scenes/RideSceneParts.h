@@ -19,12 +19,11 @@
 namespace game {
 
 // The main camera with its follow camera and camera shake, and the sky camera.
-// Stand-in: the two camera objects at their start poses; the main camera tagged as the main
-// camera, with the audio listener.
+// Stand-in: the two cameras at their start poses, the main one tagged as the main camera.
 void BuildRideCameras(RideSceneContext& context);
 
 // The main (sun or moon) light, the sky light, and the city's street lights.
-// Stand-in: the light objects at their directions; the city's street light posts.
+// Stand-in: the main light at its direction, the sky light's object; the city's street lamps.
 void BuildLights(RideSceneContext& context);
 
 // The location's look: sky, fog, ambient light, lighting presets, road textures and the track's

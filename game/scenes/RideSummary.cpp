@@ -42,7 +42,7 @@ std::string WithSuffix(const std::optional<float>& value, int decimals, const ch
 
 }  // namespace
 
-RideSummary RideSummary::Collect(const RideRunner& runner, std::uint64_t seed) {
+RideSummary RideSummary::Collect(const RideRunner& runner, int frames, int frameLimit, std::uint64_t seed) {
     RideSummary s;
     s.scene = engine::SceneManager::GetActiveScene().name();
     s.mode = RideSettings::mode;
@@ -53,7 +53,7 @@ RideSummary RideSummary::Collect(const RideRunner& runner, std::uint64_t seed) {
     s.timeOfDay = RideSettings::timeOfDay;
     s.direction = RideSettings::trafficDirection;
     s.stop = runner.stop();
-    s.frameLimit = runner.frameLimit();
+    s.frameLimit = frameLimit;
     s.sceneLeftFor = runner.sceneLeftFor();
     if (const PlayManager* rules = engine::Object::FindFirstObjectOfType<PlayManager>()) {
         s.missionCompleted = rules->isMissionCompleted;
@@ -65,7 +65,7 @@ RideSummary RideSummary::Collect(const RideRunner& runner, std::uint64_t seed) {
     }
     s.cashEarned = PlayerProgress::totalCashEarned - runner.cashEarnedBefore();
     s.crashes = PlayerProgress::crashCount - runner.crashesBefore();
-    s.frames = runner.framesPlayed();
+    s.frames = frames;
     s.gameSeconds = engine::Time::time;
     s.seed = seed;
     s.stateHash = RideStateHash::Compute();
@@ -85,6 +85,7 @@ std::string RideSummary::Result() const {
         case RideStop::LeftRide:
             std::snprintf(text, sizeof text, Texts::kStopLeft, sceneLeftFor.c_str());
             return text;
+        case RideStop::RunStopped: return Texts::kStopRunStopped;
         case RideStop::NoRideScene:
         case RideStop::Running: break;
     }

@@ -36,8 +36,10 @@ struct RideSummary {
     std::uint64_t seed = 0;
     std::uint64_t stateHash = 0;
 
-    // Reads the ride as it stands after `runner` stopped; `seed` is the run's global seed.
-    static RideSummary Collect(const RideRunner& runner, std::uint64_t seed);
+    // Reads the ride as it stands after `runner` stopped. `frames` is how many frames the run
+    // played and `frameLimit` its limit (the runner's own, or the whole run's); `seed` is the
+    // run's global seed.
+    static RideSummary Collect(const RideRunner& runner, int frames, int frameLimit, std::uint64_t seed);
     // The words for where the ride stopped ("completed, with a star", "stopped by the frame
     // limit (600 frames) before the results", ...).
     std::string Result() const;

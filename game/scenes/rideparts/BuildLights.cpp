@@ -1,7 +1,9 @@
-// Stand-in until the location's lights exist: the main and sky light objects at their
-// directions, and the city's street light posts along both kerbs.
+// Stand-in until the location's lights exist: the main light (sun or moon) at its direction, the
+// sky light's object, and the city's street lamps along both kerbs.
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
+#include "engine/render/Light.h"
 #include "game/resources/RideSceneLayout.h"
 #include "game/resources/RideSceneTexts.h"
 #include "game/resources/RideTexts.h"
@@ -13,6 +15,9 @@ void BuildLights(RideSceneContext& context) {
     namespace Layout = RideSceneLayout;
     engine::Object* main = engine::Object::Create(RideTexts::kMainLightName);
     main->transform().SetEulerAngles(context.night ? Layout::kMainLightEulerNight : Layout::kMainLightEulerDay);
+    auto* sun = main->AddComponent<engine::Light>();
+    sun->color = context.night ? Layout::kMainLightColorNight : Layout::kMainLightColorDay;
+    sun->intensity = context.night ? Layout::kMainLightIntensityNight : Layout::kMainLightIntensityDay;
     context.mainLight = main;
 
     engine::Object* sky = engine::Object::Create(RideSceneTexts::kSkyLightObject);
@@ -24,7 +29,14 @@ void BuildLights(RideSceneContext& context) {
         const float z = Layout::kStreetLightFirstZ + Layout::kStreetLightSpacing * static_cast<float>(pair);
         for (const float x : {-Layout::kStreetLightKerbX, Layout::kStreetLightKerbX}) {
             engine::Object* post = engine::Object::Create(RideSceneTexts::kStreetLightObject);
-            post->transform().SetPosition({x, Layout::kStreetLightHeight, z});
+            post->transform().SetPositionAndRotation({x, Layout::kStreetLightHeight, z},
+                                                     engine::Quaternion::Euler(Layout::kStreetLightEuler));
+            auto* lamp = post->AddComponent<engine::Light>();
+            lamp->type = engine::LightType::Spot;
+            lamp->color = Layout::kStreetLightColor;
+            lamp->intensity = Layout::kStreetLightIntensity;
+            lamp->range = Layout::kStreetLightRange;
+            lamp->spotAngle = Layout::kStreetLightSpotAngle;
             context.streetLights.push_back(post);
         }
     }
