@@ -26,7 +26,6 @@ void RideSceneBuilder::Build(engine::Scene& scene, Location location, bool night
     BuildRoad(context);
     BuildTraffic(context);
     BuildBikeTemplate(context);
-    BuildRider(context);
     BuildWeather(context);
     BuildHud(context);
     BuildRideRules(context);

@@ -1,5 +1,5 @@
 // Stand-in until the bike exists: a template for every catalogue bike, at the resource path the
-// ride rules instantiate, that makes a bare object marked as the player's bike.
+// ride rules instantiate, that makes a bare object marked as the player's bike, with its rider.
 #include <string>
 
 #include "engine/core/Object.h"
@@ -21,6 +21,7 @@ void BuildBikeTemplate(RideSceneContext&) {
                                     [](engine::Object& root) {
                                         root.SetTag(RideTexts::kPlayerTag);
                                         root.SetLayer(kBikeTriggerLayer);
+                                        BuildRider(root);
                                     });
     }
 }

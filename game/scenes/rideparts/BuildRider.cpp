@@ -1,8 +1,8 @@
-// Stand-in until the rider exists: nothing to build (the rider rides on the bike's template).
+// Stand-in until the rider exists: nothing to put on the bike.
 #include "game/scenes/RideSceneParts.h"
 
 namespace game {
 
-void BuildRider(RideSceneContext&) {}
+void BuildRider(engine::Object&) {}
 
 }  // namespace game
