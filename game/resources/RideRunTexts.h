@@ -41,7 +41,7 @@ inline constexpr const char* kStopFrameLimit = "stopped by the frame limit (%d f
 // printf: the scene the ride went to.
 inline constexpr const char* kStopLeft = "left the ride for the scene '%s' before the results";
 inline constexpr const char* kStopNoRideScene = "the ride scene did not start";
-inline constexpr const char* kStopRunStopped = "stopped before the results (the window was closed)";
+inline constexpr const char* kStopRunStopped = "stopped before the results (the window was closed, or the game was told to quit)";
 
 // --- the summary ------------------------------------------------------------------------------
 inline constexpr const char* kNotMeasured = "-";
