@@ -24,6 +24,16 @@ using namespace game;
 void RideFixture::SetUp() {
     GameFixture::SetUp();
     Launch();
+    Prepare();
+}
+
+void RideFixture::Relaunch() {
+    Quit();
+    Launch();
+    Prepare();
+}
+
+void RideFixture::Prepare() {
     engine::Log::echoToStderr = false;
     logId_ = engine::Log::Subscribe([this](const std::string& text, const std::string&, engine::LogType type) {
         if (type == engine::LogType::Error || type == engine::LogType::Warning) errors.push_back(text);
@@ -86,30 +96,31 @@ PlayManager* RideFixture::StartRide(Mode mode, bool playFirstFrame) {
     rules->checkPointTemplate = gateTemplate;
     rules->finishLineTemplate = finishTemplate;
     referee->SetActive(true);
-    bike = rules->playerBike.Get();
+    bike = rules->playerBike;
     if (playFirstFrame) Step();
-    return rules;
+    return rules.Get();
 }
 
 void RideFixture::LeaveRide() {
     const auto destroy = [](engine::Component* c) {
         if (c) engine::Object::Destroy(c->gameObject());
     };
-    destroy(rules);
-    destroy(bike);
+    destroy(rules.Get());
+    destroy(bike.Get());
     destroy(TransportCorporation::CachedInstance());
     destroy(GameUI::CachedInstance());
     for (const auto& object : engine::SceneManager::GetActiveScene().objects()) {
-        const bool copy = object->activeSelf() &&
+        const bool copy = object->activeSelf() && gateTemplate && finishTemplate &&
                           (object->name() == gateTemplate->name() || object->name() == finishTemplate->name());
         if (copy) engine::Object::Destroy(object.get());
     }
-    rules = nullptr;
-    bike = nullptr;
+    rules.Reset();
+    bike.Reset();
     Step();
 }
 
-std::vector<engine::Vector3> RideFixture::CopiesOf(const engine::Object* original) {
+std::vector<engine::Vector3> RideFixture::CopiesOf(const engine::Ref<engine::Object>& template_) {
+    const engine::Object* original = template_.Get();
     std::vector<engine::Vector3> positions;
     for (const auto& object : engine::SceneManager::GetActiveScene().objects()) {
         if (object.get() == original || !object->activeInHierarchy() || object->isDestroyRequested()) continue;

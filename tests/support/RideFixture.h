@@ -6,18 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "game/ride/RoadBlock.h"
 #include "game/state/GameTypes.h"
 #include "tests/support/GameFixture.h"
 
-namespace engine { class Object; }
+#include "engine/core/Object.h"
 
-namespace game {
-class BikeController;
-class Level;
-class PlayManager;
-}  // namespace game
+#include "game/ride/BikeController.h"
+#include "game/ride/PlayManager.h"
+
+namespace game { class Level; }
 
 namespace testsupport {
 
@@ -45,9 +45,13 @@ protected:
     // removes them.
     void LeaveRide();
     // Positions of the placed copies of a template (active objects of that name).
-    static std::vector<engine::Vector3> CopiesOf(const engine::Object* original);
+    static std::vector<engine::Vector3> CopiesOf(const engine::Ref<engine::Object>& original);
     // The first countdown is over: timers and objectives run.
     void EndCountdown();
+
+    // The game's end and a new launch (only what was flushed survives), with the bike templates
+    // and the gate and finish-line templates made again; no ride is running.
+    void Relaunch();
 
     // Sets the bike's speed (km/h), lane and wheelie for the next steps.
     void Ride(float kmh, bool oppositeLane = false, bool wheeling = false);
@@ -55,15 +59,16 @@ protected:
     void Step(int steps = 1);
 
     // Inactive templates of a checkpoint gate and of the finish line.
-    engine::Object* gateTemplate = nullptr;
-    engine::Object* finishTemplate = nullptr;
-    game::PlayManager* rules = nullptr;
-    game::BikeController* bike = nullptr;
+    engine::Ref<engine::Object> gateTemplate;
+    engine::Ref<engine::Object> finishTemplate;
+    engine::Ref<game::PlayManager> rules;
+    engine::Ref<game::BikeController> bike;
     game::RoadBlock roadBlock = OneWayBlock();
     // Error and warning lines logged since SetUp.
     std::vector<std::string> errors;
 
 private:
+    void Prepare();
     int logId_ = 0;
 };
 

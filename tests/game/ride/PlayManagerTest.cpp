@@ -239,8 +239,7 @@ TEST_F(PlayManagerTest, TheRideCounterIsFlushedAtTheStartOfEveryRide) {
     StartRide(Mode::Endless);
     StartRide(Mode::Endless);
     EXPECT_EQ(GameSettings::ridesStarted, 2);
-    Quit();
-    Launch();
+    Relaunch();
     EXPECT_EQ(PlayerProgress::rideStartCount, 2);
     EXPECT_EQ(GameSettings::ridesStarted, 0);
 }
