@@ -28,22 +28,22 @@ inline constexpr int kResultsSortingOrder = 40;
 
 // --- corners and edges -----------------------------------------------------------------------------
 inline constexpr Placement kPauseButton{{0, 1}, {0, 1}, {24, -24}, {72, 72}};
-inline constexpr Placement kScore{{0.5f, 1}, {0.5f, 1}, {0, -14}, {360, 104}};
-inline constexpr Placement kScoreValue{{0.5f, 1}, {0.5f, 1}, {0, -6}, {340, 58}};
-// The three boost pills under the score, left to right.
+inline constexpr Placement kScore{{0.5f, 1}, {0.5f, 1}, {0, -14}, {320, 74}};
+inline constexpr Placement kScoreValue{{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 60}};
+// The three boost pills hanging under the score, left to right.
 inline constexpr Placement kBoostIcons[3] = {
-    {{0.5f, 0}, {0.5f, 0}, {-110, 10}, {100, 28}},
-    {{0.5f, 0}, {0.5f, 0}, {0, 10}, {100, 28}},
-    {{0.5f, 0}, {0.5f, 0}, {110, 10}, {100, 28}},
+    {{0.5f, 0}, {0.5f, 1}, {-106, -6}, {100, 26}},
+    {{0.5f, 0}, {0.5f, 1}, {0, -6}, {100, 26}},
+    {{0.5f, 0}, {0.5f, 1}, {106, -6}, {100, 26}},
 };
 inline constexpr Placement kCombo{{0.5f, 1}, {0.5f, 1}, {0, -126}, {240, 48}};
 inline constexpr Placement kComboText{{0, 0.5f}, {0, 0.5f}, {14, 4}, {80, 40}};
 inline constexpr Placement kComboBar{{0, 0.5f}, {0, 0.5f}, {92, 0}, {132, 12}};
-inline constexpr Placement kTimer{{1, 1}, {1, 1}, {-24, -24}, {210, 72}};
-inline constexpr Placement kDistance{{1, 1}, {1, 1}, {-24, -106}, {210, 50}};
-inline constexpr Placement kTimeAdded{{1, 1}, {1, 1}, {-246, -34}, {150, 52}};
-inline constexpr Placement kHighSpeedBadge{{0, 0.5f}, {0, 0.5f}, {24, 48}, {280, 50}};
-inline constexpr Placement kOppositeLaneBadge{{0, 0.5f}, {0, 0.5f}, {24, -14}, {280, 50}};
+inline constexpr Placement kTimer{{1, 1}, {1, 1}, {-24, -24}, {230, 72}};
+inline constexpr Placement kDistance{{1, 1}, {1, 1}, {-24, -106}, {230, 50}};
+inline constexpr Placement kTimeAdded{{1, 1}, {1, 1}, {-30, -160}, {200, 44}};
+inline constexpr Placement kHighSpeedBadge{{0, 0.5f}, {0, 0.5f}, {24, 150}, {270, 50}};
+inline constexpr Placement kOppositeLaneBadge{{0, 0.5f}, {0, 0.5f}, {24, 92}, {270, 50}};
 inline constexpr Placement kBadgeLabel{{0, 0.5f}, {0, 0.5f}, {20, 0}, {170, 40}};
 inline constexpr Placement kBadgeValue{{1, 0.5f}, {1, 0.5f}, {-18, 0}, {90, 40}};
 inline constexpr Placement kCameraButton{{1, 0.5f}, {1, 0.5f}, {-24, 40}, {72, 72}};
@@ -53,7 +53,8 @@ inline constexpr Placement kSpeedometer{{1, 0}, {1, 0}, {-24, 24}, {230, 230}};
 inline constexpr Placement kDialSpeed{{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 8}, {150, 70}};
 inline constexpr Placement kDialUnit{{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -34}, {120, 28}};
 inline constexpr Placement kDialGear{{0.5f, 0}, {0.5f, 0}, {0, 22}, {90, 34}};
-inline constexpr Placement kNeedle{{0.5f, 0.5f}, {0.5f, 0}, {0, 0}, {6, 96}};
+// A tick just inside the ring, turning about the dial's centre.
+inline constexpr Placement kNeedle{{0.5f, 0.5f}, {0.5f, 0}, {0, 58}, {7, 40}};
 // The dial's needle turns clockwise from the left (start) to this many degrees below it.
 inline constexpr float kNeedleStartDegrees = 120.0f;
 inline constexpr float kNeedleSweepDegrees = -240.0f;
@@ -61,17 +62,17 @@ inline constexpr float kDialFillAtTopSpeed = 0.667f;
 inline constexpr Placement kSecondGauge{{1, 0}, {1, 0}, {-266, 24}, {170, 134}};
 inline constexpr Placement kGaugeSpeed{{0.5f, 1}, {0.5f, 1}, {0, -8}, {150, 54}};
 inline constexpr Placement kGaugeUnit{{0.5f, 1}, {0.5f, 1}, {0, -58}, {150, 22}};
-inline constexpr Placement kGaugeSpeedBar{{0.5f, 0}, {0.5f, 0}, {0, 40}, {140, 10}};
-inline constexpr Placement kGaugeWheelieLabel{{0.5f, 0}, {0.5f, 0}, {0, 12}, {140, 20}};
+inline constexpr Placement kGaugeSpeedBar{{0.5f, 0}, {0.5f, 0}, {0, 46}, {140, 10}};
 inline constexpr Placement kGaugeWheelieBar{{0.5f, 0}, {0.5f, 0}, {0, 32}, {140, 6}};
+inline constexpr Placement kGaugeWheelieLabel{{0.5f, 0}, {0.5f, 0}, {0, 8}, {140, 20}};
 
 // --- career objective widgets -------------------------------------------------------------------------
 inline constexpr Placement kTarget{{0, 1}, {0, 1}, {112, -24}, {250, 72}};
 inline constexpr Placement kTargetLabel{{0, 1}, {0, 1}, {16, -6}, {220, 24}};
 inline constexpr Placement kTargetValue{{0, 0}, {0, 0}, {16, 6}, {220, 38}};
-inline constexpr Placement kTargetObjective{{0, 1}, {0, 1}, {112, -106}, {420, 56}};
-inline constexpr Placement kMissionTitle{{0, 1}, {0, 1}, {14, -4}, {390, 22}};
-inline constexpr Placement kTargetObjectiveText{{0, 0}, {0, 0}, {14, 4}, {390, 26}};
+inline constexpr Placement kTargetObjective{{0, 1}, {0, 1}, {24, -108}, {330, 56}};
+inline constexpr Placement kMissionTitle{{0, 1}, {0, 1}, {14, -4}, {300, 22}};
+inline constexpr Placement kTargetObjectiveText{{0, 0}, {0, 0}, {14, 4}, {300, 26}};
 inline constexpr Placement kMainObjective{{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 150}, {760, 110}};
 inline constexpr Placement kMainObjectiveHeader{{0.5f, 1}, {0.5f, 1}, {0, -10}, {720, 30}};
 inline constexpr Placement kMainObjectiveText{{0.5f, 0}, {0.5f, 0}, {0, 14}, {720, 56}};
@@ -86,8 +87,8 @@ inline constexpr engine::Vector2 kPlayerMarkerSize{22, 22};
 // --- pop-ups, crash texts ---------------------------------------------------------------------------------
 inline constexpr int kPopUpCount = 3;
 // Centre of each pop-up slot; each pop-up enters 200 units left or right of it.
-inline constexpr engine::Vector2 kPopUpSlots[kPopUpCount] = {{0, 70}, {0, 10}, {0, -50}};
-inline constexpr engine::Vector2 kPopUpSize{300, 54};
+inline constexpr engine::Vector2 kPopUpSlots[kPopUpCount] = {{0, 30}, {0, -30}, {0, -90}};
+inline constexpr engine::Vector2 kPopUpSize{240, 54};
 inline constexpr Placement kBigMessage{{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 70}, {900, 150}};
 
 // --- panels ---------------------------------------------------------------------------------------------
@@ -117,7 +118,7 @@ inline constexpr Placement kResultsRetryButton{{0.5f, 0}, {0.5f, 0}, {170, 34}, 
 
 // --- text sizes -------------------------------------------------------------------------------------------
 inline constexpr int kScoreFontSize = 46;
-inline constexpr int kTimerFontSize = 40;
+inline constexpr int kTimerFontSize = 36;
 inline constexpr int kValueFontSize = 28;
 inline constexpr int kLabelFontSize = 18;
 inline constexpr int kSmallFontSize = 15;
