@@ -77,6 +77,9 @@ inline constexpr Placement kMainObjective{{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 150}, 
 inline constexpr Placement kMainObjectiveHeader{{0.5f, 1}, {0.5f, 1}, {0, -10}, {720, 30}};
 inline constexpr Placement kMainObjectiveText{{0.5f, 0}, {0.5f, 0}, {0, 14}, {720, 56}};
 inline constexpr Placement kCheckpointBanner{{0.5f, 1}, {0.5f, 1}, {0, -222}, {440, 56}};
+// The checkpoint banner and the seconds it added stay this long, then fade out.
+inline constexpr float kBannerHoldSeconds = 1.5f;
+inline constexpr float kBannerFadeSeconds = 0.5f;
 
 // --- checkpoint bar (markers are laid out along it at run time) --------------------------------------------
 inline constexpr Placement kCheckpointTrack{{0.5f, 1}, {0.5f, 1}, {0, -196}, {560, 12}};

@@ -16,13 +16,24 @@ inline void SetShown(const engine::Ref<engine::Object>& widget, bool shown) {
     if (engine::Object* o = widget.Get()) o->SetActive(shown);
 }
 
+// Shown afresh: off and on again, so that what plays when it appears plays from the start.
+inline void ShowAgain(const engine::Ref<engine::Object>& widget) {
+    if (engine::Object* o = widget.Get()) {
+        o->SetActive(false);
+        o->SetActive(true);
+    }
+}
+
 inline bool IsShown(const engine::Ref<engine::Object>& widget) {
     const engine::Object* o = widget.Get();
     return o && o->activeSelf();
 }
 
+// Unchanged texts are left alone, so that a label refreshed every step is laid out only when
+// what it shows changes.
 inline void SetLabel(const engine::Ref<engine::Text>& label, std::string text) {
-    if (engine::Text* t = label.Get()) t->text = std::move(text);
+    engine::Text* t = label.Get();
+    if (t && t->text != text) t->text = std::move(text);
 }
 
 inline std::string LabelOf(const engine::Ref<engine::Text>& label) {

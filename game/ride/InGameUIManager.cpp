@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -45,6 +46,15 @@ constexpr float kIntroFirstWait = 2.5f;
 constexpr float kIntroSecondWait = 4.0f;
 constexpr float kIntroThirdWait = 1.0f;
 constexpr float kSplashRestartWait = 1.0f;
+// Lightning: the white's rise per second is drawn from this range; the ambient light rises 2.33
+// times as fast and both fall at an eighth of their rise; a first flash that is followed by a
+// second ends its fall at a higher floor.
+constexpr float kFlashRateMin = 8.0f;
+constexpr float kFlashRateMax = 14.0f;
+constexpr float kAmbientRisePerRate = 2.33f;
+constexpr float kFallShare = 0.125f;
+constexpr float kFlashFloor = 0.01f;
+constexpr float kFirstFlashFloorBeforeSecond = 0.05f;
 
 // Colour entries of the score and timer.
 constexpr std::size_t kWarningColourFrom = 2;
@@ -249,7 +259,7 @@ void InGameUIManager::OnCheckpointReached(const std::string& text) {
     }
     checkpointsReached = Utility::SaturatingAdd(checkpointsReached, 1);
     SetFill(checkPointProgressImage, TrackProgress());
-    SetShown(timeAdded, true);
+    HudWidgets::ShowAgain(timeAdded);
     SetLabel(timeAddedText, std::string(RideTexts::kTimeAddedPrefix) + text + RideTexts::kTimeAddedSuffix);
 }
 
@@ -307,6 +317,61 @@ void InGameUIManager::FadeCrashEffects() {
 
 void InGameUIManager::HideBloodSplatters() { HideOverlays(bloodSplatters); }
 void InGameUIManager::HideGlassCracks() { HideOverlays(glassBreakers); }
+
+// --- lightning -----------------------------------------------------------------------------------------
+
+void InGameUIManager::PlayLightningFlash() {
+    if (gameObject()->activeInHierarchy()) StartRoutine(LightningFlashRoutine());
+}
+
+namespace {
+
+// Each channel of the ambient light `cur` moves by `delta`, held between `floor` and 1.
+engine::Color Brighten(engine::Color cur, float delta, const engine::Color& floor) {
+    const auto step = [delta](float c, float f) { return std::clamp(c + delta, f, 1.0f); };
+    return {step(cur.r, floor.r), step(cur.g, floor.g), step(cur.b, floor.b), 1.0f};
+}
+
+}  // namespace
+
+engine::Routine InGameUIManager::LightningFlashRoutine() {
+    engine::CanvasGroup* white = whiteThunderImage.Get();
+    if (white) {
+        white->alpha = 0.0f;
+        white->gameObject()->SetActive(true);
+    }
+    const engine::Color base = engine::RenderSettings::ambientLight;
+    engine::Color cur = base;
+    engine::Random& random = engine::Random::Stream("lightning");
+    const float rates[2] = {random.Range(kFlashRateMin, kFlashRateMax), random.Range(kFlashRateMin, kFlashRateMax)};
+    const float peaks[2] = {random.Range(0.25f, 0.5f), random.Range(0.25f, 0.45f)};
+    const bool twice = random.RangeInclusive(0, 1) == 0;
+    const float floors[2] = {twice ? kFirstFlashFloorBeforeSecond : kFlashFloor, kFlashFloor};
+    float alpha = 0.0f;
+    for (int flash = 0; flash < (twice ? 2 : 1); ++flash) {
+        const float r = rates[flash];
+        const float rise = kAmbientRisePerRate * r;
+        const float fall = rise * kFallShare;
+        while (alpha <= peaks[flash]) {
+            const float dt = engine::Time::deltaTime;
+            alpha += r * dt;
+            cur = Brighten(cur, rise * dt, engine::Color::Black());
+            engine::RenderSettings::ambientLight = cur;
+            if (white) white->alpha = alpha;
+            co_await engine::NextFrame{};
+        }
+        while (alpha >= floors[flash]) {
+            const float dt = engine::Time::deltaTime;
+            alpha -= r * kFallShare * dt;
+            cur = Brighten(cur, -fall * dt, base);
+            engine::RenderSettings::ambientLight = cur;
+            if (white) white->alpha = alpha;
+            co_await engine::NextFrame{};
+        }
+    }
+    if (white) white->gameObject()->SetActive(false);
+    engine::RenderSettings::ambientLight = base;
+}
 
 // --- the objective intro ------------------------------------------------------------------------------
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -33,6 +34,17 @@ namespace L = HudLayout;
 using namespace UiParts;
 
 namespace {
+
+// Fades the widget out a while after each time it is shown (a banner that comes and goes).
+void FadeAfterShown(engine::RectTransform* rect) {
+    auto* fade = rect->gameObject()->AddComponent<engine::TweenAnimation>();
+    fade->kind = engine::TweenAnimation::Kind::Fade;
+    fade->endAlpha = 0.0f;
+    fade->delay = L::kBannerHoldSeconds;
+    fade->duration = L::kBannerFadeSeconds;
+    fade->autoKill = false;
+    fade->onEnable = engine::TweenAnimation::EnableAction::Restart;
+}
 
 engine::Object* Hidden(engine::RectTransform* rect) {
     rect->gameObject()->SetActive(false);
@@ -138,6 +150,7 @@ void RideHudBuilder::BuildWidgets(InGameUIManager& hud, engine::RectTransform& p
     engine::RectTransform* added = Place(panel, "TimeAdded", L::kTimeAdded);
     hud.timeAddedText = AddText(added, "", L::kValueFontSize, TextAnchor::MiddleRight, L::kGood, true);
     hud.timeAdded = Hidden(added);
+    FadeAfterShown(added);
 
     engine::RectTransform* fast = Place(panel, "HighSpeed", L::kHighSpeedBadge);
     hud.highSpeedText = Badge(fast, L::kHighSpeed, HudTexts::kHighSpeedLabel);
@@ -276,7 +289,9 @@ void RideHudBuilder::BuildObjectives(InGameUIManager& hud, engine::RectTransform
     AddPanel(reached, L::kGood, SpriteId::Pill);
     AddText(Fill(*reached, "Label"), HudTexts::kCheckpointBanner, L::kValueFontSize, TextAnchor::MiddleCenter,
             L::kPanelSolid, true);
+    AddGroup(reached);
     hud.checkPointReached = Hidden(reached);
+    FadeAfterShown(reached);
 }
 
 void RideHudBuilder::BuildMessages(InGameUIManager& hud, engine::RectTransform& panel) {

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -247,6 +252,12 @@ TEST_F(InGameUIManagerTest, CheckpointMarkersSpreadAlongTheBarAndTurnOnWhenReach
     EXPECT_EQ(hud->checkPointsImage[2]->color, HudLayout::kCheckpointColours[0]);
     EXPECT_EQ(Text(hud->timeAddedText), "+20 SEC");
     EXPECT_TRUE(Shown(hud->timeAdded));
+    StepAndRefresh(110);  // the added seconds fade out after a while
+    EXPECT_NEAR(hud->timeAddedText->color.a, 0.0f, 1e-3f);
+    PlaceBikeAt(1500.0f);  // the next checkpoint shows them again
+    StepAndRefresh(2);
+    EXPECT_NEAR(hud->timeAddedText->color.a, 1.0f, 1e-3f);
+    EXPECT_EQ(hud->checkPointsImage[2]->color, HudLayout::kCheckpointColours[1]);
 }
 
 TEST_F(InGameUIManagerTest, MoreCheckpointsThanMarkersAndEmptyArraysReadNothingOutOfRange) {
@@ -301,6 +312,49 @@ TEST_F(InGameUIManagerTest, WithoutBloodOnlyAGlassCrackShowsAndItFadesOutOverFiv
     EXPECT_TRUE(blood->gameObject()->activeSelf());
     StepAndRefresh(155);  // past 3 s
     EXPECT_FALSE(blood->gameObject()->activeSelf());
+}
+
+// --- lightning -----------------------------------------------------------------------------------------
+
+TEST_F(InGameUIManagerTest, LightningFlashesOnceOrTwiceAndGivesTheAmbientLightBack) {
+    Start(Mode::Endless);
+    engine::CanvasGroup* white = hud->whiteThunderImage.Get();
+    const engine::Color base = engine::RenderSettings::ambientLight;
+    bool sawSingle = false;
+    bool sawDouble = false;
+    for (std::uint64_t seed = 1; seed < 60 && !(sawSingle && sawDouble); ++seed) {
+        engine::Random::Stream("lightning").Seed(seed);
+        hud->PlayLightningFlash();
+        std::vector<float> alphas;
+        float brightest = 0.0f;
+        for (int frame = 0; frame < 600 && white->gameObject()->activeSelf(); ++frame) {
+            alphas.push_back(white->alpha);
+            brightest = std::max(brightest, engine::RenderSettings::ambientLight.r);
+            EXPECT_GE(engine::RenderSettings::ambientLight.r, base.r);
+            EXPECT_LE(engine::RenderSettings::ambientLight.r, 1.0f);
+            Step();
+        }
+        ASSERT_FALSE(white->gameObject()->activeSelf());
+        EXPECT_EQ(engine::RenderSettings::ambientLight, base);
+        EXPECT_GT(brightest, base.r);
+        // Where the white turned from falling to rising again: the second flash.
+        std::size_t turn = 0;
+        for (std::size_t i = 2; i < alphas.size(); ++i) {
+            if (alphas[i] > alphas[i - 1] && alphas[i - 1] < alphas[i - 2]) turn = i - 1;
+        }
+        if (turn == 0) {
+            sawSingle = true;
+            EXPECT_LT(alphas.back(), 0.01f);
+            EXPECT_GE(alphas[alphas.size() - 2], 0.01f);
+        } else {
+            sawDouble = true;
+            EXPECT_LT(alphas[turn], 0.05f);
+            EXPECT_GE(alphas[turn - 1], 0.05f);
+            EXPECT_LT(alphas.back(), 0.01f);
+        }
+    }
+    EXPECT_TRUE(sawSingle);
+    EXPECT_TRUE(sawDouble);
 }
 
 }  // namespace
