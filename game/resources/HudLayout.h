@@ -112,7 +112,9 @@ inline constexpr float kResultsFirstRowY = -132.0f;
 inline constexpr float kResultsRowStep = -66.0f;
 inline constexpr engine::Vector2 kResultsRow{640, 56};
 inline constexpr Placement kResultsRowLabel{{0, 0.5f}, {0, 0.5f}, {20, 0}, {240, 44}};
-inline constexpr Placement kResultsRowValue{{0.5f, 0.5f}, {0.5f, 0.5f}, {10, 0}, {200, 44}};
+// The value ends where its unit begins.
+inline constexpr Placement kResultsRowValue{{0.5f, 0.5f}, {1, 0.5f}, {60, 0}, {200, 44}};
+inline constexpr Placement kResultsRowUnit{{0.5f, 0.5f}, {0, 0.5f}, {68, -2}, {70, 40}};
 inline constexpr Placement kResultsRowMoney{{1, 0.5f}, {1, 0.5f}, {-20, 0}, {200, 44}};
 inline constexpr Placement kResultsGoldBonus{{0.5f, 0}, {0.5f, 0}, {-170, 118}, {260, 44}};
 inline constexpr Placement kResultsDoubleButton{{0.5f, 0}, {0.5f, 0}, {150, 118}, {300, 56}};

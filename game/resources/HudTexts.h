@@ -39,14 +39,18 @@ inline constexpr const char* kRateUsButton = "RATE US";
 inline constexpr const char* kLaterButton = "LATER";
 
 // --- results ------------------------------------------------------------------------------------
-inline constexpr const char* kLevelLabel = "LEVEL ";
+inline constexpr const char* kLevelLabel = "LEVEL";
 inline constexpr const char* kDistanceRowLabel = "DISTANCE";
 inline constexpr const char* kHighSpeedRowLabel = "HIGH SPEED";
 inline constexpr const char* kMissionRowLabel = "MISSION";
 inline constexpr const char* kTimeBonusRowLabel = "TIME BONUS";
 inline constexpr const char* kTotalRowLabel = "TOTAL";
 inline constexpr const char* kDoubleButtonPrefix = "x2  ";
-inline constexpr const char* kGoldBonusPrefix = "STAR BONUS +";
+inline constexpr const char* kGoldBonusPrefix = "GOLD +";
+// Units after the distance and high-speed values.
+inline constexpr const char* kKilometresUnit = "KM";
+inline constexpr const char* kMilesUnit = "MI";
+inline constexpr const char* kSecondsUnit = "SEC";
 inline constexpr const char* kNextButton = "NEXT";
 inline constexpr const char* kRetryButton = "RETRY";
 

@@ -18,6 +18,7 @@
 #include "game/ride/InGameUIManager.h"
 #include "game/scenes/UiParts.h"
 #include "game/services/AdAndAnalyticsManager.h"
+#include "game/state/GameSettings.h"
 #include "game/state/RideSettings.h"
 
 namespace game {
@@ -38,14 +39,18 @@ struct Row {
     engine::Text* money;
 };
 
-Row MakeRow(engine::Transform& card, const char* name, int index, const char* label, bool withValue) {
+// unit: shown after the value; null for none.
+Row MakeRow(engine::Transform& card, const char* name, int index, const char* label, bool withValue,
+            const char* unit = nullptr) {
     const float y = L::kResultsFirstRowY + L::kResultsRowStep * static_cast<float>(index);
     engine::RectTransform* rect = Place(card, name, {{0.5f, 1}, {0.5f, 1}, {0, y}, L::kResultsRow});
     AddPanel(rect, L::kPanelDark, SpriteId::RoundedPanelSmall);
     AddGroup(rect);
     Label(*rect, "Label", L::kResultsRowLabel, label, L::kLabelFontSize, TextAnchor::MiddleLeft, L::kTextMuted, true);
-    engine::Text* value =
-        withValue ? Label(*rect, "Value", L::kResultsRowValue, "", L::kValueFontSize, TextAnchor::MiddleCenter) : nullptr;
+    engine::Text* value = withValue ? Label(*rect, "Value", L::kResultsRowValue, "", L::kValueFontSize,
+                                            unit ? TextAnchor::MiddleRight : TextAnchor::MiddleCenter)
+                                    : nullptr;
+    if (unit) Label(*rect, "Unit", L::kResultsRowUnit, unit, L::kSmallFontSize, TextAnchor::MiddleLeft, L::kTextMuted, true);
     engine::Text* money =
         Label(*rect, "Money", L::kResultsRowMoney, "", L::kValueFontSize, TextAnchor::MiddleRight, L::kAccent, true);
     return {rect, value, money};
@@ -96,13 +101,14 @@ GameOverManager* ResultsPanelBuilder::Build() {
     engine::RectTransform* level = Place(*card, "LevelInfo", L::kResultsLevel);
     AddText(Place(*level, "Label", {{0.5f, 0.5f}, {1, 0.5f}, {0, 0}, {150, 30}}), HudTexts::kLevelLabel,
             L::kLabelFontSize, TextAnchor::MiddleRight, L::kTextMuted, true);
-    results->levelText = AddText(Place(*level, "Number", {{0.5f, 0.5f}, {0, 0.5f}, {0, 0}, {150, 30}}), "",
+    results->levelText = AddText(Place(*level, "Number", {{0.5f, 0.5f}, {0, 0.5f}, {8, 0}, {150, 30}}), "",
                                  L::kLabelFontSize, TextAnchor::MiddleLeft, L::kTextLight, true);
     results->levelInfo = level->gameObject();
 
     const bool career = RideSettings::mode == Mode::Career;
-    const Row distance = MakeRow(*card, "DistanceRow", 0, HudTexts::kDistanceRowLabel, true);
-    const Row highSpeed = MakeRow(*card, "HighSpeedRow", 1, HudTexts::kHighSpeedRowLabel, true);
+    const char* distanceUnit = GameSettings::speedUnit == SpeedUnit::Mph ? HudTexts::kMilesUnit : HudTexts::kKilometresUnit;
+    const Row distance = MakeRow(*card, "DistanceRow", 0, HudTexts::kDistanceRowLabel, true, distanceUnit);
+    const Row highSpeed = MakeRow(*card, "HighSpeedRow", 1, HudTexts::kHighSpeedRowLabel, true, HudTexts::kSecondsUnit);
     const Row mission =
         MakeRow(*card, "MissionRow", 2, career ? HudTexts::kMissionRowLabel : HudTexts::kTimeBonusRowLabel, career);
     const Row total = MakeRow(*card, "TotalRow", 3, HudTexts::kTotalRowLabel, false);
@@ -117,10 +123,10 @@ GameOverManager* ResultsPanelBuilder::Build() {
     engine::RectTransform* gold = Place(*card, "BonusGold", L::kResultsGoldBonus);
     AddPanel(gold, L::kPanelDark, SpriteId::Pill);
     AddImage(Place(*gold, "Star", {{0, 0.5f}, {0.5f, 0.5f}, {24, 0}, {30, 30}}), L::kAccent, SpriteId::IconStar);
-    AddText(Place(*gold, "Label", {{0, 0.5f}, {0, 0.5f}, {44, 0}, {150, 40}}), HudTexts::kGoldBonusPrefix,
-            L::kSmallFontSize, TextAnchor::MiddleLeft, L::kTextLight, true);
-    results->missionRewardPriceGoldText = AddText(Place(*gold, "Amount", {{1, 0.5f}, {1, 0.5f}, {-16, 0}, {60, 40}}),
-                                                  "", L::kLabelFontSize, TextAnchor::MiddleRight, L::kAccent, true);
+    AddText(Place(*gold, "Label", {{0, 0.5f}, {0, 0.5f}, {48, 0}, {80, 40}}), HudTexts::kGoldBonusPrefix,
+            L::kLabelFontSize, TextAnchor::MiddleRight, L::kTextLight, true);
+    results->missionRewardPriceGoldText = AddText(Place(*gold, "Amount", {{0, 0.5f}, {0, 0.5f}, {132, 0}, {110, 40}}),
+                                                  "", L::kLabelFontSize, TextAnchor::MiddleLeft, L::kAccent, true);
     results->bonusGoldObj = gold->gameObject();
     gold->gameObject()->SetActive(false);
 
