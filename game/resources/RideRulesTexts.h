@@ -17,6 +17,8 @@ inline constexpr const char* kNoBikeError = "No bike template could be loaded; t
 inline constexpr const char* kTemplateWithoutBikePrefix = "The bike template has no bike component: ";
 // The selected road block has no lanes: the road edges keep their last values.
 inline constexpr const char* kRoadBlockWithoutLanes = "The road block has no lanes; road edges unchanged: ";
+// The results were asked for in a scene without a ride.
+inline constexpr const char* kResultsWithoutRide = "No ride to show results for; results not shown";
 // A second call of the results in one ride end.
 inline constexpr const char* kResultsShownTwice = "Results already shown for this ride; second call ignored";
 

@@ -77,6 +77,12 @@ int* RecordField() {
 
 std::string Grouped(int value) { return Utility::FormatGroupedNumber(value); }
 
+// The ride whose results these are. Never created here: a new one would start a ride of its own.
+PlayManager* Ride() {
+    if (PlayManager* ride = PlayManager::CachedInstance()) return ride;
+    return engine::Object::FindFirstObjectOfType<PlayManager>();
+}
+
 }  // namespace
 
 // --- formulas ------------------------------------------------------------------------------------
@@ -131,8 +137,12 @@ void GameOverManager::ShowResults() {
         engine::Log::Warning(RideRulesTexts::kResultsShownTwice);
         return;
     }
+    PlayManager* ride = Ride();
+    if (!ride) {
+        engine::Log::Error(RideRulesTexts::kResultsWithoutRide);
+        return;
+    }
     resultsShown_ = true;
-    PlayManager* ride = PlayManager::GetInstance();
     const float score = ride->GetScore();
     const float km = ride->distanceInMeters * kMetresToKm;
 
@@ -145,7 +155,7 @@ void GameOverManager::ShowResults() {
 
     ShowDistanceAndHighSpeed(km, ride->totalHighSpeedTimer);
     if (RideSettings::mode == Mode::Career) {
-        ApplyCareerLevel(score);
+        ApplyCareerLevel(*ride, score);
     } else {
         missionCash = TimeBonus(resultsClock);
     }
@@ -159,8 +169,8 @@ void GameOverManager::ShowResults() {
     GainExperience(firstCompletion ? Utility::GetCareerMissionXp(Levels::GetInstance()->selectedMissionIndex)
                                    : RideNumberText::TruncToInt(score * 0.4f));
 
-    AddRideTotals(km);
-    countUpDelay_ = ChooseTitle(score);
+    AddRideTotals(*ride, km);
+    countUpDelay_ = ChooseTitle(*ride, score);
     StartRoutine(ResultsSoundRoutine());
     FillMoneyTexts();
 
@@ -177,11 +187,10 @@ void GameOverManager::ShowDistanceAndHighSpeed(float km, float highSpeedSeconds)
     highSpeedCash = RideNumberText::TruncToInt(highSpeedSeconds * cashPerHighSpeedSecond);
 }
 
-void GameOverManager::ApplyCareerLevel(float score) {
-    PlayManager* ride = PlayManager::GetInstance();
+void GameOverManager::ApplyCareerLevel(const PlayManager& ride, float score) {
     Levels* levels = Levels::GetInstance();
     Level& level = levels->GetSelectedLevel();
-    const bool completed = ride->isMissionCompleted;
+    const bool completed = ride.isMissionCompleted;
 
     SetShown(levelInfo, true);
     distanceCash /= 2;
@@ -192,7 +201,7 @@ void GameOverManager::ApplyCareerLevel(float score) {
     if (!completed) return;
 
     const MissionState before = level.missionState;
-    if (ride->isMissionCompletedWithStar) {
+    if (ride.isMissionCompletedWithStar) {
         if (level.missionState == MissionState::CompletedWithStar) {
             SetShown(bonusGoldObj, false);
         } else {
@@ -222,21 +231,19 @@ void GameOverManager::ApplyCareerLevel(float score) {
     }
 }
 
-void GameOverManager::AddRideTotals(float km) {
-    const PlayManager* ride = PlayManager::GetInstance();
+void GameOverManager::AddRideTotals(const PlayManager& ride, float km) {
     PlayerProgress::EarnCash(finalEarnings);
     PlayerProgress::ridesCompleted = Utility::SaturatingAdd(PlayerProgress::ridesCompleted, 1);
     PlayerProgress::totalRideSeconds =
-        Utility::SaturatingAdd(PlayerProgress::totalRideSeconds, RideNumberText::TruncToInt(ride->gamePlayTime));
+        Utility::SaturatingAdd(PlayerProgress::totalRideSeconds, RideNumberText::TruncToInt(ride.gamePlayTime));
     PlayerProgress::totalKm += km;
-    PlayerProgress::totalOppositeLaneSeconds += ride->totalOpposingLaneTimer;
-    PlayerProgress::totalWheelieSeconds += ride->totalWheelieTimer;
-    PlayerProgress::totalOvertakes = Utility::SaturatingAdd(PlayerProgress::totalOvertakes, ride->overtakeCount);
-    PlayerProgress::bestMaxSpeed = std::max(PlayerProgress::bestMaxSpeed, ride->maxSpeedAchieved);
+    PlayerProgress::totalOppositeLaneSeconds += ride.totalOpposingLaneTimer;
+    PlayerProgress::totalWheelieSeconds += ride.totalWheelieTimer;
+    PlayerProgress::totalOvertakes = Utility::SaturatingAdd(PlayerProgress::totalOvertakes, ride.overtakeCount);
+    PlayerProgress::bestMaxSpeed = std::max(PlayerProgress::bestMaxSpeed, ride.maxSpeedAchieved);
 }
 
-float GameOverManager::ChooseTitle(float score) {
-    const PlayManager* ride = PlayManager::GetInstance();
+float GameOverManager::ChooseTitle(const PlayManager& ride, float score) {
     const int best = RideNumberText::TruncToInt(score);
     int* record = RecordField();
     SaveSystem::SaveTimer();
@@ -253,12 +260,12 @@ float GameOverManager::ChooseTitle(float score) {
     const int bike = RideSettings::selectedBikeIndex;
     switch (RideSettings::mode) {
         case Mode::TimeTrial:
-            ShowEnding(ride->timeLeft <= 0.0f ? RideTexts::kTitleTimeOut : RideTexts::kTitleCrashed, false);
+            ShowEnding(ride.timeLeft <= 0.0f ? RideTexts::kTitleTimeOut : RideTexts::kTitleCrashed, false);
             AdAndAnalyticsManager::LogLevelComplete(mode, RideTexts::kModeNameTimeTrial, bike, finalEarnings);
             return 0.0f;
         case Mode::Endless:
         case Mode::Relax:
-            ShowEnding(ride->endlessNonThrottleTime >= kEndlessIdleLimit ? RideTexts::kTitleTimeOut
+            ShowEnding(ride.endlessNonThrottleTime >= kEndlessIdleLimit ? RideTexts::kTitleTimeOut
                                                                          : RideTexts::kTitleCrashed,
                        false);
             AdAndAnalyticsManager::LogLevelComplete(mode, RideTexts::kModeNameEndless, bike, finalEarnings);
@@ -266,13 +273,13 @@ float GameOverManager::ChooseTitle(float score) {
         case Mode::Career: break;
     }
     const std::string mission = std::to_string(Levels::GetInstance()->selectedMissionIndex);
-    if (ride->isMissionCompleted) {
+    if (ride.isMissionCompleted) {
         ShowEnding(RideTexts::kTitleCompleted, true);
         for (const auto& piece : confetti) SetShown(piece, true);
         AdAndAnalyticsManager::LogLevelComplete(mode, mission, bike, finalEarnings);
         return kCompletedDelay;
     }
-    ShowEnding(ride->timeLeft <= 0.0f ? RideTexts::kTitleTimeOut : RideTexts::kTitleCrashed, false);
+    ShowEnding(ride.timeLeft <= 0.0f ? RideTexts::kTitleTimeOut : RideTexts::kTitleCrashed, false);
     AdAndAnalyticsManager::LogLevelFail(mode, mission, bike, finalEarnings);
     return 0.0f;
 }

@@ -15,6 +15,8 @@ namespace engine { class Object; }
 
 namespace game {
 
+class PlayManager;
+
 class GameOverManager : public engine::Component {
 public:
     // Set when the manager is created.
@@ -85,10 +87,10 @@ protected:
 
 private:
     void ShowDistanceAndHighSpeed(float km, float highSpeedSeconds);
-    void ApplyCareerLevel(float score);
-    void AddRideTotals(float km);
+    void ApplyCareerLevel(const PlayManager& ride, float score);
+    void AddRideTotals(const PlayManager& ride, float km);
     // Record, title, buttons and the analytics event; returns the count-ups' delay.
-    float ChooseTitle(float score);
+    float ChooseTitle(const PlayManager& ride, float score);
     void ShowEnding(const char* title, bool next);
     void FillMoneyTexts();
     void SaveProgress();

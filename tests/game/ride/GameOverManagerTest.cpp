@@ -314,6 +314,16 @@ TEST_F(GameOverManagerTest, ASecondShowingOfTheResultsChangesNothing) {
     EXPECT_EQ(results->missionCash, 500);
 }
 
+TEST_F(GameOverManagerTest, ResultsWithoutARideStartNoRideAndPayNothing) {
+    results = ResultsPanelBuilder::Build();
+    Show(400.0f);
+    EXPECT_EQ(PlayManager::CachedInstance(), nullptr);
+    EXPECT_EQ(engine::Object::FindFirstObjectOfType<PlayManager>(), nullptr);
+    EXPECT_EQ(PlayerProgress::cash, 1000);
+    EXPECT_FALSE(results->resultsShown());
+    EXPECT_FALSE(errors.empty());
+}
+
 TEST_F(GameOverManagerTest, DoubleEarningsArePaidOnceAndSavedAtOnce) {
     EndRideWith(Mode::Endless, 10.0f, 20.0f, 0.0f);
     results->GrantDoubleEarnings();  // before the results: nothing to double
