@@ -1,10 +1,9 @@
 #pragma once
-// Where the ride scene's own objects stand before the ride moves them: the cameras, the lights,
-// the city's street lights and the display's canvas. The builders of the ride scene take every
-// value they place from here (one row for every ride scene; the look of each location and light,
-// its sky and fog colours, belongs to the climate table).
+// Where the ride scene's own objects stand before the ride moves them: the cameras, the lights
+// and the city's street lights. The builders of the ride scene take every value they place from
+// here (one row for every ride scene; the look of each location and light, its sky and fog
+// colours, belongs to the climate table).
 #include "engine/math/Color.h"
-#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
 namespace game::RideSceneLayout {
@@ -46,12 +45,5 @@ inline constexpr engine::Color kStreetLightColor = engine::Color::Hex(0xFFC27A);
 inline constexpr float kStreetLightIntensity = 1.6f;
 inline constexpr float kStreetLightRange = 16.0f;
 inline constexpr float kStreetLightSpotAngle = 110.0f;
-
-// The display's canvas: laid out for this screen size and scaled to the real one, above every
-// world-space canvas.
-inline constexpr engine::Vector2 kHudReferenceResolution{1280.0f, 720.0f};
-// Halfway between matching the width and the height, so wide and tall screens both fit.
-inline constexpr float kHudMatchWidthOrHeight = 0.5f;
-inline constexpr int kHudSortingOrder = 10;
 
 }  // namespace game::RideSceneLayout

@@ -10,7 +10,6 @@ inline constexpr const char* kStreetLightObject = "StreetLight";
 inline constexpr const char* kRoadObject = "Road";
 inline constexpr const char* kTrafficObject = "Traffic";
 inline constexpr const char* kWeatherObject = "Weather";
-inline constexpr const char* kHudCanvasObject = "RideDisplay";
 inline constexpr const char* kRulesObject = "RideRules";
 inline constexpr const char* kFlowObject = "RideFlow";
 

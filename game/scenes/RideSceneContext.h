@@ -8,6 +8,7 @@
 
 namespace engine {
 class Object;
+class RectTransform;
 class Scene;
 }  // namespace engine
 
@@ -35,8 +36,9 @@ struct RideSceneContext {
     engine::Object* road = nullptr;
     engine::Object* traffic = nullptr;
     engine::Object* weather = nullptr;
-    // BuildHud: the display's canvas, under which the display's panels go.
+    // BuildHud: the display's canvas, and the area of it where the on-screen ride controls go.
     engine::Object* hudCanvas = nullptr;
+    engine::RectTransform* controlArea = nullptr;
     // BuildRideRules, BuildRideFlow
     engine::Object* rules = nullptr;
     engine::Object* flow = nullptr;

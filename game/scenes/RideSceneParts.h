@@ -67,9 +67,8 @@ void BuildRider(engine::Object& bike);
 void BuildWeather(RideSceneContext& context);
 
 // The display: its canvas and panels (timer, score, distance, speedometer, pop-ups, pause,
-// revive offer, results) and the on-screen controls: RideHudBuilder::Build() and
-// ResultsPanelBuilder::Build(), the display's canvas recorded in the context.
-// Stand-in: the display's canvas with its scaler and pointer hits.
+// revive offer, results) and the on-screen controls, whose place it records in the context.
+// Built by RideHudBuilder and ResultsPanelBuilder; the on-screen controls' builder is to come.
 void BuildHud(RideSceneContext& context);
 
 // The ride rules: the referee with the checkpoint and finish line templates.

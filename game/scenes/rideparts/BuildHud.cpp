@@ -1,26 +1,19 @@
-// Stand-in until the display exists: its canvas, scaled from the reference screen, that the
-// pointer events reach.
+// The display (its canvas, widgets, panels, crash overlays and countdown, with the display
+// manager) and the results panel with the results manager. The on-screen ride controls go into
+// the display's control area once they exist.
 #include "engine/core/Object.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/GraphicRaycaster.h"
-#include "game/resources/RideSceneLayout.h"
-#include "game/resources/RideSceneTexts.h"
+#include "engine/ui/RectTransform.h"
+#include "game/scenes/ResultsPanelBuilder.h"
+#include "game/scenes/RideHudBuilder.h"
 #include "game/scenes/RideSceneParts.h"
 
 namespace game {
 
 void BuildHud(RideSceneContext& context) {
-    namespace Layout = RideSceneLayout;
-    engine::Object* display = engine::Object::Create(RideSceneTexts::kHudCanvasObject);
-    auto* canvas = display->AddComponent<engine::Canvas>();
-    canvas->sortingOrder = Layout::kHudSortingOrder;
-    auto* scaler = display->AddComponent<engine::CanvasScaler>();
-    scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = Layout::kHudReferenceResolution;
-    scaler->matchWidthOrHeight = Layout::kHudMatchWidthOrHeight;
-    display->AddComponent<engine::GraphicRaycaster>();
-    context.hudCanvas = display;
+    const RideHud hud = RideHudBuilder::Build();
+    ResultsPanelBuilder::Build();
+    context.hudCanvas = hud.controlArea->transform().parent()->gameObject();
+    context.controlArea = hud.controlArea;
 }
 
 }  // namespace game

@@ -13,11 +13,12 @@
 #include "engine/core/Templates.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/ui/Canvas.h"
 #include "game/resources/RideSceneTexts.h"
 #include "game/resources/RideTexts.h"
 #include "game/resources/SceneNames.h"
 #include "game/resources/SceneTable.h"
+#include "game/ride/GameOverManager.h"
+#include "game/ride/InGameUIManager.h"
 #include "game/ride/RideOutcome.h"
 #include "game/ride/RideTypes.h"
 #include "game/scenes/RideSceneBuilder.h"
@@ -72,7 +73,7 @@ TEST_F(RideScenesTest, TheMenuIsTheSceneAtBuildIndexThree) {
     EXPECT_EQ(Active().name(), SceneNames::kMenuScene);
 }
 
-TEST_F(RideScenesTest, ARideSceneHoldsItsCamerasLightsDisplayAndTheCityItsStreetLights) {
+TEST_F(RideScenesTest, ARideSceneHoldsItsCamerasLightsDisplayAndResultsAndTheCityItsStreetLights) {
     struct Row {
         Location location;
         TimeOfDay time;
@@ -99,9 +100,9 @@ TEST_F(RideScenesTest, ARideSceneHoldsItsCamerasLightsDisplayAndTheCityItsStreet
         const Object* sun = Object::Find(RideTexts::kMainLightName);
         ASSERT_NE(sun, nullptr);
         EXPECT_NE(sun->GetComponent<engine::Light>(), nullptr);
-        const Object* display = Object::Find(RideSceneTexts::kHudCanvasObject);
-        ASSERT_NE(display, nullptr);
-        EXPECT_NE(display->GetComponent<engine::Canvas>(), nullptr);
+        // The display and the results, each with its manager.
+        EXPECT_NE(InGameUIManager::Instance.Get(), nullptr);
+        EXPECT_NE(GameOverManager::Instance.Get(), nullptr);
         const bool hasStreetLights = Object::Find(RideSceneTexts::kStreetLightObject) != nullptr;
         EXPECT_EQ(hasStreetLights, row.streetLights);
         Quit();
