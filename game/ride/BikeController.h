@@ -16,6 +16,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "game/ride/RideEngineTypes.h"
 #include "game/ride/RideExecutionOrder.h"
@@ -27,7 +28,11 @@ namespace game {
 class AnimationToRagdoll;
 class AutoPilot;
 class FollowCamera;
+class PathOrganizer;
+class PlayManager;
+class TransportCorporation;
 class WobbleCamera;
+struct BikeModelRow;
 
 class BikeController : public CreateSingleton<BikeController> {
 public:
@@ -235,8 +240,54 @@ public:
     void StartRespawnBlink();
     void StartRagdoll(engine::Transform& attach);
     void ResetRagdoll();
+    // What the trigger volume does when it meets a traffic vehicle (ignored after the finish and
+    // during the respawn blink).
+    void OnTrafficTouched(AutoPilot& vehicle);
+
+    // Sets what the bike model gives (gearbox, size, gauges, lean, wheelie camera inputs). The
+    // scene's builder calls it on the bike template before the bike wakes up.
+    void ApplyModel(const BikeModelRow& model);
+
+    // Whether the riding model can drive on this gear table: at least three entries (first gear
+    // is entry 2), every entry from the third on finite and above zero.
+    static bool IsUsableGearTable(const std::vector<float>& ratios);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
 
 private:
+    // --- steps of the frame ---
+    // The finished ride; true when nothing else runs this frame.
+    bool UpdateFinishedRide(float dt);
+    void UpdateBarrierClearance();
+    // The road edges; true when the bike crashed at one.
+    bool UpdateRoadEdges();
+    void TouchRoadEdge(float edgeX, bool rightEdge);
+    void UpdateScrapeSound();
+    void UpdateLean(float dt);
+    void MoveSideways(float dt);
+    void ReadRideKeys();
+    void UpdateWheelie(float dt);
+    void UpdateBodyPose(float dt);
+    void UpdateEngineVolume(float dt);
+    void UpdateBrakeWobble(float dt);
+    void UpdateCameraButton();
+
+    // --- steps of the physics step ---
+    void UpdateHands();
+    void UpdateHeadlight();
+    void ApplyHeadlightMode(HeadlightMode mode);
+    void UpdateTunnelShadow();
+    void UpdateGauges();
+    void UpdateLane();
+
+    // --- drivetrain ---
+    float GearRatioAt(int index) const;
+    void RefuseUnusableGearTable();
+    void TakeStatsFromCatalogue();
     void UpdateSpeed();
     void UpdateAutoGear();
     void UpdateEngineRpm();
@@ -246,6 +297,44 @@ private:
     engine::Routine GearShiftLockRoutine();
     engine::Routine WheeliePopRoutine();
     engine::Routine RespawnBlinkRoutine();
+    // The tunnel shadow's light fade: toward 0 (darken) or 1 (brighten).
+    engine::Routine TunnelShadowFadeRoutine(float target);
+    void ApplyTunnelLevel(float level);
+    void FinishTunnelFade(bool dark);
+
+    // --- the scene around the bike (BikePlatform.cpp) ---
+    void MakeHandParameterIds();
+    void FireClutch();
+    void SetThrottleHand(bool open);
+    void FireBrakeHand();
+    void InitialiseHeadlight();
+    void SetSpotlight(float spotAngle, float range, float intensity);
+    void SetIndicatorColor(const engine::Color& color);
+    void ShowDigitalGauges(int speed, int rpm, int gear);
+    void RememberSceneLighting();
+    // The scene's ambient light, main light and fog at this share of what they were, and the main
+    // camera's far clip.
+    void SetSceneLightLevel(float level, float farClip);
+    void FeedEngineSound();
+    void ShowSpeedFill(float fill);
+    void SetHeadAudioVolume(float volume, bool stop);
+    void SetRagdollActive(bool active);
+    void RememberRagdollPose();
+
+    // --- collisions ---
+    // Shows or hides the renders of one view.
+    static void SetRendersActive(const std::vector<engine::Ref<engine::Object>>& renders, bool active);
+    const std::vector<engine::Ref<engine::Object>>& CurrentViewRenders() const;
+
+    // The saved view, read at start and whenever the view changes.
+    bool thirdPersonView_ = true;
+    engine::RoutineHandle wheeliePopRoutine_;
+    engine::RoutineHandle blinkRoutine_;
+    engine::Quaternion handleStartRotation_ = engine::Quaternion::Identity();
+    // Found once on the first frame: the ride's road, traffic and rules (never created here).
+    engine::Ref<PathOrganizer> pathOrganizer_;
+    engine::Ref<TransportCorporation> traffic_;
+    engine::Ref<PlayManager> playManager_;
 };
 
 }  // namespace game
