@@ -95,7 +95,7 @@ void BikeController::Crash() {
     isCrashed = true;
     GameUI::GetInstance()->EndRide();
     if (followCamera) followCamera->OnBikeCrashed();
-    if (playManager_) playManager_->speedOnCrash = GetDisplaySpeed();
+    if (run_.playManager) run_.playManager->speedOnCrash = GetDisplaySpeed();
     if (InGameUIManager::Instance) InGameUIManager::Instance->ShowCrashEffects();
     SoundController::GetInstance()->PlayCrashSound();
     PlayerProgress::crashCount = Utility::SaturatingAdd(PlayerProgress::crashCount, 1);
@@ -139,8 +139,8 @@ void BikeController::Respawn(bool keepRidingState) {
 }
 
 void BikeController::StartRespawnBlink() {
-    StopRoutine(blinkRoutine_);
-    blinkRoutine_ = StartRoutine(RespawnBlinkRoutine());
+    StopRoutine(run_.blinkRoutine);
+    run_.blinkRoutine = StartRoutine(RespawnBlinkRoutine());
 }
 
 engine::Routine BikeController::RespawnBlinkRoutine() {
@@ -161,7 +161,7 @@ engine::Routine BikeController::RespawnBlinkRoutine() {
 }
 
 const std::vector<engine::Ref<engine::Object>>& BikeController::CurrentViewRenders() const {
-    return thirdPersonView_ ? thirdPersonRenders : firstPersonRenders;
+    return run_.thirdPersonView ? thirdPersonRenders : firstPersonRenders;
 }
 
 void BikeController::SetRendersActive(const std::vector<engine::Ref<engine::Object>>& renders, bool active) {
@@ -185,7 +185,7 @@ void BikeController::ResetRagdoll() {
     rider->transform().SetLocalPosition(ragdollLocalPosition);
     rider->transform().SetLocalEulerAngles(ragdollLocalEuler);
     rider->SetAnimated(true);
-    if (!thirdPersonView_) rider->gameObject()->SetActive(false);
+    if (!run_.thirdPersonView) rider->gameObject()->SetActive(false);
 }
 
 void BikeController::SetRagdollActive(bool active) {

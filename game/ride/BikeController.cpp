@@ -92,16 +92,16 @@ void BikeController::Awake() {
     longInTunnelIntensity = 1.7f;
     highBeamOn = false;
     MakeHandParameterIds();
-    if (handleWheelTrans) handleStartRotation_ = handleWheelTrans->localRotation();
+    if (handleWheelTrans) run_.handleStartRotation = handleWheelTrans->localRotation();
 }
 
 void BikeController::Start() {
     RefuseUnusableGearTable();
     // The ride rules may place the bike after it woke up: the pin starts where the ride starts.
     pinnedLocalPosition = transform().localPosition();
-    pathOrganizer_ = engine::Object::FindFirstObjectOfType<PathOrganizer>();
-    traffic_ = engine::Object::FindFirstObjectOfType<TransportCorporation>();
-    playManager_ = engine::Object::FindFirstObjectOfType<PlayManager>();
+    run_.pathOrganizer = engine::Object::FindFirstObjectOfType<PathOrganizer>();
+    run_.traffic = engine::Object::FindFirstObjectOfType<TransportCorporation>();
+    run_.playManager = engine::Object::FindFirstObjectOfType<PlayManager>();
     if (!wobbleCamera) wobbleCamera = FindMainWobbleCamera();
 
     TakeStatsFromCatalogue();
@@ -303,7 +303,7 @@ void BikeController::UpdateLean(float dt) {
 }
 
 void BikeController::MoveSideways(float dt) {
-    if (thirdPersonView_) {
+    if (run_.thirdPersonView) {
         curStrafe = dt * leanAngle * Clamp(curSpeed / maxSpeed, 0.0f, thirdPersonStrafeSpeed);
     } else {
         curStrafe = leanAngle * 0.8f * dt;
@@ -362,7 +362,7 @@ void BikeController::UpdateBodyPose(float dt) {
     const float p = maxSpeed > 0.0f ? curSpeed / maxSpeed : 0.0f;
     float yaw = 0.0f;
     float roll = -leanAngle * 0.8f;
-    if (thirdPersonView_) {
+    if (run_.thirdPersonView) {
         yaw = Clamp(p * 7.0f + 3.0f, 3.0f, 10.0f) * tilt;
         roll = Clamp((bendValue - 1.0f) * p + 1.0f, 1.0f, 2.5f) * -leanAngle;
     }
@@ -376,7 +376,7 @@ void BikeController::UpdateBodyPose(float dt) {
     handleRotateAmount = Lerp(handleRotateAmount, tilt * 10.0f, Clamp01(dt * 10.0f));
     if (handleWheelTrans) {
         const engine::Vector3 axis = rotateHandleAroundZ ? engine::Vector3::Forward() : engine::Vector3::Up();
-        handleWheelTrans->SetLocalRotation(handleStartRotation_ * engine::Quaternion::AngleAxis(handleRotateAmount, axis));
+        handleWheelTrans->SetLocalRotation(run_.handleStartRotation * engine::Quaternion::AngleAxis(handleRotateAmount, axis));
     }
 }
 
@@ -423,8 +423,8 @@ void BikeController::UpdateBrakeWobble(float dt) {
 void BikeController::StartWheelie() {
     if (wheelieState != WheelieState::Charged || !clearOfBarrier) return;
     wheelieState = WheelieState::Preparing;
-    StopRoutine(wheeliePopRoutine_);
-    wheeliePopRoutine_ = StartRoutine(WheeliePopRoutine());
+    StopRoutine(run_.wheeliePopRoutine);
+    run_.wheeliePopRoutine = StartRoutine(WheeliePopRoutine());
 }
 
 void BikeController::StopWheelie() {
@@ -469,8 +469,8 @@ void BikeController::GearUp() { ShiftToGear(gearIndex + 1); }
 void BikeController::GearDown() { ShiftToGear(gearIndex - 1); }
 
 void BikeController::UpdateRagdollVisibility() {
-    thirdPersonView_ = StaticsAndConstants::LoadViewMode() == StaticsAndConstants::kViewThirdPerson;
-    SetRagdollActive(thirdPersonView_);
+    run_.thirdPersonView = StaticsAndConstants::LoadViewMode() == StaticsAndConstants::kViewThirdPerson;
+    SetRagdollActive(run_.thirdPersonView);
 }
 
 }  // namespace game

@@ -326,15 +326,25 @@ private:
     static void SetRendersActive(const std::vector<engine::Ref<engine::Object>>& renders, bool active);
     const std::vector<engine::Ref<engine::Object>>& CurrentViewRenders() const;
 
-    // The saved view, read at start and whenever the view changes.
-    bool thirdPersonView_ = true;
-    engine::RoutineHandle wheeliePopRoutine_;
-    engine::RoutineHandle blinkRoutine_;
-    engine::Quaternion handleStartRotation_ = engine::Quaternion::Identity();
-    // Found once on the first frame: the ride's road, traffic and rules (never created here).
-    engine::Ref<PathOrganizer> pathOrganizer_;
-    engine::Ref<TransportCorporation> traffic_;
-    engine::Ref<PlayManager> playManager_;
+    // What the bike finds or starts while it rides. A copy of the bike (an instantiated template)
+    // starts without any of it and finds its own.
+    struct Runtime {
+        // The saved view, read at start and whenever the view changes.
+        bool thirdPersonView = true;
+        engine::RoutineHandle wheeliePopRoutine;
+        engine::RoutineHandle blinkRoutine;
+        engine::Quaternion handleStartRotation = engine::Quaternion::Identity();
+        // Found once on the first frame: the ride's road, traffic and rules (never created here).
+        engine::Ref<PathOrganizer> pathOrganizer;
+        engine::Ref<TransportCorporation> traffic;
+        engine::Ref<PlayManager> playManager;
+
+        Runtime() = default;
+        Runtime(const Runtime&) : Runtime() {}
+        Runtime& operator=(const Runtime&) { return *this = Runtime(); }
+        Runtime& operator=(Runtime&&) = default;
+    };
+    Runtime run_;
 };
 
 }  // namespace game

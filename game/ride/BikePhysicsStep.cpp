@@ -54,7 +54,7 @@ void BikeController::FixedUpdate() {
     if (RideSettings::raceState == RaceState::Finished) return;
 
     UpdateHands();
-    inTunnel = pathOrganizer_ && pathOrganizer_->isMotorInTunnel;
+    inTunnel = run_.pathOrganizer && run_.pathOrganizer->isMotorInTunnel;
     if (hasSpotlight) UpdateHeadlight();
     UpdateTunnelShadow();
     UpdateGauges();
@@ -99,7 +99,7 @@ void BikeController::ApplyHeadlightMode(HeadlightMode mode) {
 }
 
 void BikeController::UpdateTunnelShadow() {
-    const bool shadow = pathOrganizer_ && pathOrganizer_->isMotorInTunnelShadow;
+    const bool shadow = run_.pathOrganizer && run_.pathOrganizer->isMotorInTunnelShadow;
     if (shadow == inTunnelShadow) return;
     inTunnelShadow = shadow;
     StartRoutine(TunnelShadowFadeRoutine(shadow ? 0.0f : 1.0f));
@@ -125,8 +125,8 @@ void BikeController::UpdateGauges() {
 }
 
 void BikeController::UpdateLane() {
-    if (!traffic_) return;
-    const RoadBlock& road = traffic_->roadBlock;
+    if (!run_.traffic) return;
+    const RoadBlock& road = run_.traffic->roadBlock;
     if (road.lanes.empty()) return;
     const float x = transform().localPosition().x;
     const float halfLane = road.laneWidth * 0.5f;

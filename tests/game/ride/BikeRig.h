@@ -1,0 +1,152 @@
+#pragma once
+// A bike on an empty road, built the way the ride scene builds it (every value set before the
+// bike wakes up): the catalogue, the input state, the bike with its anchors, rider and renders,
+// the main camera with its shake, and a frame clock. Tests of the riding model, its collisions,
+// the cameras and the input share it.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/backend/HeadlessDriver.h"
+#include "engine/core/Object.h"
+#include "game/resources/BikeCatalogue.h"
+#include "game/resources/BikeModels.h"
+#include "game/ride/AnimationToRagdoll.h"
+#include "game/ride/AutoPilot.h"
+#include "game/ride/BikeController.h"
+#include "game/ride/FollowCamera.h"
+#include "game/ride/GameInput.h"
+#include "game/ride/WobbleCamera.h"
+#include "game/resources/RideTexts.h"
+#include "game/ride/RideTypes.h"
+#include "game/state/BikeManager.h"
+#include "game/state/ControlSettings.h"
+#include "game/state/RideSettings.h"
+#include "game/state/SoundController.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
+
+namespace testsupport {
+
+inline constexpr float kFrame = 1.0f / 60.0f;
+
+struct BikeRigOptions {
+    int bikeIndex = 0;
+    int upgrades = 0;
+    bool withCameras = true;
+    bool withRider = true;
+};
+
+struct BikeRig {
+    game::BikeManager* catalogue = nullptr;
+    game::BikeController* bike = nullptr;
+    game::FollowCamera* follow = nullptr;
+    game::WobbleCamera* wobble = nullptr;
+    game::AnimationToRagdoll* rider = nullptr;
+    engine::Transform* hips = nullptr;
+    engine::Object* tpRender = nullptr;
+    engine::Object* fpRender = nullptr;
+    engine::Object* tpPart = nullptr;
+    engine::Object* fpPart = nullptr;
+
+    game::GameInput& input() const { return *game::GameInput::GetInstance(); }
+
+    static void Step(int frames = 1) { engine::HeadlessDriver::RunFrames(frames, kFrame); }
+    static void StepSeconds(float seconds) { Step(static_cast<int>(seconds / kFrame + 0.5f)); }
+
+    // A traffic vehicle at (x, z), driving at speed (world units per second).
+    static game::AutoPilot* AddVehicle(float x, float z, float speed, bool opposite = false) {
+        engine::Object* car = engine::Object::Create("Car");
+        car->SetTag(game::RideTexts::kTrafficTag);
+        auto* pilot = car->AddComponent<game::AutoPilot>();
+        pilot->curSpeed = speed;
+        pilot->isOnOppositeLane = opposite;
+        pilot->isActive = true;
+        car->transform().SetPosition({x, 0.0f, z});
+        return pilot;
+    }
+};
+
+inline BikeRig BuildBikeRig(const BikeRigOptions& options = {}) {
+    BikeRig rig;
+    engine::Object* shop = engine::Object::Create("Catalogue");
+    rig.catalogue = shop->AddComponent<game::BikeManager>();
+    game::BikeCatalogue::AddBikes(*shop, *rig.catalogue);
+    for (auto& entry : rig.catalogue->motorProperties) {
+        entry->powerUpgradeCur = options.upgrades;
+        entry->handlingUpgradeCur = options.upgrades;
+        entry->brakingUpgradeCur = options.upgrades;
+    }
+    game::RideSettings::selectedBikeIndex = options.bikeIndex;
+    game::SoundController::GetInstance()->SetEffectsMuted(false);
+    game::GameInput::GetInstance();
+
+    if (options.withCameras) {
+        engine::Object* cam = engine::Object::Create("MainCamera");
+        rig.wobble = cam->AddComponent<game::WobbleCamera>();
+    }
+
+    engine::Object* root = engine::Object::Create("Bike");
+    root->SetActive(false);
+    root->SetTag(game::RideTexts::kPlayerTag);
+    root->SetLayer(game::kBikeBodyLayer);
+    rig.bike = root->AddComponent<game::BikeController>();
+    const auto& rows = game::BikeModels::Rows();
+    const game::BikeModelRow& model = rows[static_cast<std::size_t>(options.bikeIndex) % rows.size()];
+    rig.bike->ApplyModel(model);
+
+    auto child = [root](const char* name, engine::Vector3 local) {
+        engine::Object* o = engine::Object::Create(name);
+        o->transform().SetParent(&root->transform(), false);
+        o->transform().SetLocalPosition(local);
+        return o;
+    };
+    rig.bike->wheeliePos = &child("WheeliePos", model.chassis->rearWheelContact)->transform();
+    rig.tpRender = child("RiderModel", {0.0f, 0.9f, 0.0f});
+    rig.fpRender = child("Handlebar", {0.0f, 1.0f, 0.6f});
+    rig.bike->thirdPersonRenders = {rig.tpRender};
+    rig.bike->firstPersonRenders = {rig.fpRender};
+
+    if (options.withRider) {
+        engine::Object* riderObj = child("Rider", {0.0f, 0.5f, 0.0f});
+        rig.rider = riderObj->AddComponent<game::AnimationToRagdoll>();
+        engine::Object* hipsObj = engine::Object::Create("Hips");
+        hipsObj->transform().SetParent(&riderObj->transform(), false);
+        rig.hips = &hipsObj->transform();
+        rig.rider->ragdollHips = rig.hips;
+        rig.bike->ragdoll = rig.rider;
+    }
+
+    if (options.withCameras) {
+        rig.follow = root->AddComponent<game::FollowCamera>();
+        rig.follow->bike = rig.bike;
+        engine::Object* tp = child("TpAnchor", model.chassis->thirdPersonAnchor);
+        tp->transform().SetLocalEulerAngles({model.chassis->thirdPersonPitch, 0.0f, 0.0f});
+        engine::Object* fp = child("FpAnchor", model.chassis->firstPersonAnchor);
+        fp->transform().SetLocalEulerAngles({model.chassis->firstPersonPitch, 0.0f, 0.0f});
+        rig.follow->tpCamera = &tp->transform();
+        rig.follow->fpCamera = &fp->transform();
+        rig.tpPart = child("Mirrors", {0.0f, 1.1f, 0.5f});
+        rig.fpPart = child("Dashboard", {0.0f, 1.05f, 0.55f});
+        rig.follow->tpParts = {rig.tpPart};
+        rig.follow->fpParts = {rig.fpPart};
+        rig.follow->mainCameraTransform = &rig.wobble->transform();
+    }
+    root->SetActive(true);
+    return rig;
+}
+
+// Engine and every static state class back to their defaults before and after each test, with a
+// ride under way on a plain road: buttons, automatic throttle and gears.
+class BikeFixture : public EngineFixture {
+protected:
+    void SetUp() override {
+        ResetEngineAndGameState();
+        game::ControlSettings::controlScheme = game::ControlScheme::Buttons;
+        game::ControlSettings::throttleMode = game::ThrottleMode::Auto;
+        game::ControlSettings::gearMode = game::GearMode::Auto;
+    }
+    void TearDown() override { ResetEngineAndGameState(); }
+};
+
+}  // namespace testsupport
