@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Button.h"
 #include "game/resources/RideTexts.h"
 #include "game/ride/AnimationToRagdoll.h"
 #include "game/ride/BikeController.h"
@@ -52,7 +53,11 @@ void BikeController::ShowSpeedFill(float fill) {
     if (InGameUIManager::Instance) InGameUIManager::Instance->SetSpeedFill(fill);
 }
 
-void BikeController::UpdateCameraButton() {}
+void BikeController::UpdateCameraButton() {
+    InGameUIManager* hud = InGameUIManager::Instance.Get();
+    engine::Button* button = hud ? hud->cameraButton.Get() : nullptr;
+    if (button) button->interactable = wheelieState == WheelieState::Charging || wheelieState == WheelieState::Charged;
+}
 
 void BikeController::SetHeadAudioVolume(float volume, bool stop) {
     const AnimationToRagdoll* rider = ragdoll.Get();
