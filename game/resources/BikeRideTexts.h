@@ -1,5 +1,5 @@
 #pragma once
-// Messages of the riding model and its data: refused bike data and what replaced it.
+// Texts of the riding model: refused bike data and what replaced it, and the bike's part names.
 namespace game::BikeRideTexts {
 
 // A bike template the model table does not know: this text, the template's name, then the fallback.
@@ -15,5 +15,8 @@ inline constexpr const char* kUnusableGearRatioFallback = ". The bike rides on t
 // The catalogue has no bike at the selected index: this text, then the index.
 inline constexpr const char* kNoCatalogueBike = "No catalogue bike at the selected index ";
 inline constexpr const char* kNoCatalogueBikeFallback = "; the bike keeps its built-in stats";
+
+// The child object that holds the bike's trigger volume.
+inline constexpr const char* kTriggerVolumeName = "TriggerVolume";
 
 }  // namespace game::BikeRideTexts

@@ -6,6 +6,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/Collider.h"
+#include "game/resources/RideTexts.h"
 #include "game/ride/AnimationToRagdoll.h"
 #include "game/ride/AutoPilot.h"
 #include "game/ride/BikeController.h"
@@ -40,6 +42,19 @@ constexpr float kHeadAudioMuteSeconds = 1.0f;
 constexpr float kTunnelDarkest = 0.2f;
 
 }  // namespace
+
+void BikeController::OnTriggerEnter(engine::Collider& other) {
+    if (RideSettings::raceState == RaceState::Finished || RideSettings::startPhase == StartPhase::Blinking) return;
+    // The vehicle's driver sits on the tagged object: the collider's own, or one above it.
+    for (engine::Transform* t = &other.transform(); t != nullptr; t = t->parent()) {
+        engine::Object* o = t->gameObject();
+        if (!o->CompareTag(RideTexts::kTrafficTag)) continue;
+        if (AutoPilot* vehicle = o->GetComponent<AutoPilot>()) {
+            OnTrafficTouched(*vehicle);
+            return;
+        }
+    }
+}
 
 void BikeController::OnTrafficTouched(AutoPilot& vehicle) {
     if (RideSettings::raceState == RaceState::Finished || RideSettings::startPhase == StartPhase::Blinking) return;

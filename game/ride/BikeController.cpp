@@ -53,7 +53,13 @@ constexpr float kWheelieDrainPerSecond = 0.12f;
 constexpr float kWheelieChargePerSecond = 0.05f;
 constexpr float kWheeliePopSeconds = 0.6f;
 
-WobbleCamera* FindMainWobbleCamera() { return engine::Object::FindFirstObjectOfType<WobbleCamera>(); }
+// The shake on the main camera; any shake in the scene when no camera is tagged as the main one.
+WobbleCamera* FindMainWobbleCamera() {
+    if (engine::Camera* camera = engine::Camera::main()) {
+        if (auto* wobble = camera->gameObject()->GetComponent<WobbleCamera>()) return wobble;
+    }
+    return engine::Object::FindFirstObjectOfType<WobbleCamera>();
+}
 
 }  // namespace
 
@@ -155,6 +161,10 @@ void BikeController::ApplyModel(const BikeModelRow& model) {
         GearRatio.assign(model.gearbox->gearRatio.begin(), model.gearbox->gearRatio.end());
         MaxEngineRPM = model.gearbox->maxEngineRpm;
         MinEngineRPM = model.gearbox->minEngineRpm;
+        if (engine::EngineSound* voice = engineSoundComponent.Get()) {
+            voice->cylinders = model.gearbox->cylinders;
+            voice->maxRpm = model.gearbox->maxEngineRpm;
+        }
     }
     if (const BikeChassis* c = model.chassis) {
         halfWidth = c->halfWidth;

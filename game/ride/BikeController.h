@@ -12,13 +12,18 @@
 // trigger entry of its trigger volume.
 #include <vector>
 
+#include "engine/anim/Animator.h"
+#include "engine/audio/EngineSound.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "game/ride/RideEngineTypes.h"
+#include "engine/physics/CollisionListener.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/TextMesh.h"
 #include "game/ride/RideExecutionOrder.h"
 #include "game/ride/RideTypes.h"
 #include "game/state/CreateSingleton.h"
@@ -34,7 +39,7 @@ class TransportCorporation;
 class WobbleCamera;
 struct BikeModelRow;
 
-class BikeController : public CreateSingleton<BikeController> {
+class BikeController : public CreateSingleton<BikeController>, public engine::CollisionListener {
 public:
     int ExecutionOrder() const override { return RideExecutionOrder::kBikeController; }
 
@@ -199,7 +204,7 @@ public:
     engine::Vector3 ragdollLocalEuler;
 
     // --- sound and model ---
-    engine::Ref<engine::EngineSoundSynth> engineSoundComponent;
+    engine::Ref<engine::EngineSound> engineSoundComponent;
     engine::Ref<engine::Transform> frontWheel;
     engine::Ref<engine::Transform> rearWheel;
     engine::Ref<engine::Object> brakeLight;
@@ -251,6 +256,9 @@ public:
     // Whether the riding model can drive on this gear table: at least three entries (first gear
     // is entry 2), every entry from the third on finite and above zero.
     static bool IsUsableGearTable(const std::vector<float>& ratios);
+
+    // The bike's trigger volume met something: traffic is handled by OnTrafficTouched.
+    void OnTriggerEnter(engine::Collider& other) override;
 
 protected:
     void Awake() override;
@@ -338,6 +346,8 @@ private:
         engine::Ref<PathOrganizer> pathOrganizer;
         engine::Ref<TransportCorporation> traffic;
         engine::Ref<PlayManager> playManager;
+        // The main camera, whose far clip the tunnel fades set.
+        engine::Ref<engine::Camera> mainCamera;
 
         Runtime() = default;
         Runtime(const Runtime&) : Runtime() {}

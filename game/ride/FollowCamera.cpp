@@ -181,12 +181,22 @@ void FollowCamera::Reset() {
     }
 }
 
-void FollowCamera::FindMainCamera() {}
+void FollowCamera::FindMainCamera() {
+    mainCamera_ = engine::Camera::main();
+    if (engine::Camera* camera = mainCamera_.Get()) mainCameraTransform = &camera->transform();
+}
 
-float FollowCamera::FieldOfView() const { return fieldOfView_; }
+float FollowCamera::FieldOfView() const {
+    const engine::Camera* camera = mainCamera_.Get();
+    return camera ? camera->fieldOfView : kBaseFieldOfView;
+}
 
-void FollowCamera::SetFieldOfView(float degrees) { fieldOfView_ = degrees; }
+void FollowCamera::SetFieldOfView(float degrees) {
+    if (engine::Camera* camera = mainCamera_.Get()) camera->fieldOfView = degrees;
+}
 
-void FollowCamera::SetMainCameraEnabled(bool /*enabled*/) {}
+void FollowCamera::SetMainCameraEnabled(bool enabled) {
+    if (engine::Camera* camera = mainCamera_.Get()) camera->SetEnabled(enabled);
+}
 
 }  // namespace game

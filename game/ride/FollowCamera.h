@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
+#include "engine/render/Camera.h"
 #include "game/ride/RideExecutionOrder.h"
 
 namespace engine { class Object; }
@@ -89,7 +90,8 @@ private:
     void SetFieldOfView(float degrees);
     void SetMainCameraEnabled(bool enabled);
 
-    float fieldOfView_ = 60.0f;
+    // The main camera, taken on the first frame (its field of view widens with speed).
+    engine::Ref<engine::Camera> mainCamera_;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
@@ -72,10 +73,20 @@ void WobbleCamera::LateUpdate() {
     }
 }
 
-void WobbleCamera::FindCameras() {}
+void WobbleCamera::FindCameras() {
+    if (!mainCamera) mainCamera = gameObject()->GetComponent<engine::Camera>();
+    if (skyCamera && !skyCameraTransform) skyCameraTransform = &skyCamera->transform();
+}
 
-void WobbleCamera::AlignSkyCamera() {}
+void WobbleCamera::AlignSkyCamera() {
+    engine::Camera* sky = skyCamera.Get();
+    if (!sky || !mainCameraTransform) return;
+    if (skyCameraTransform) skyCameraTransform->SetRotation(mainCameraTransform->rotation());
+    if (const engine::Camera* main = mainCamera.Get()) sky->fieldOfView = main->fieldOfView;
+}
 
-void WobbleCamera::SetViewMatrix(const engine::Matrix4x4& /*worldToCamera*/) {}
+void WobbleCamera::SetViewMatrix(const engine::Matrix4x4& worldToCamera) {
+    if (engine::Camera* camera = mainCamera.Get()) camera->SetWorldToCameraMatrix(worldToCamera);
+}
 
 }  // namespace game

@@ -9,7 +9,7 @@
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "game/ride/RideEngineTypes.h"
+#include "engine/render/Camera.h"
 #include "game/ride/RideExecutionOrder.h"
 
 namespace game {

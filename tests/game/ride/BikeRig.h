@@ -8,11 +8,17 @@
 #include <vector>
 
 #include "engine/backend/HeadlessDriver.h"
+#include "engine/audio/EngineSound.h"
 #include "engine/core/Object.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "game/resources/BikeCatalogue.h"
 #include "game/resources/BikeModels.h"
 #include "game/ride/AnimationToRagdoll.h"
 #include "game/ride/AutoPilot.h"
+#include "game/ride/BikeBody.h"
 #include "game/ride/BikeController.h"
 #include "game/ride/FollowCamera.h"
 #include "game/ride/GameInput.h"
@@ -43,6 +49,12 @@ struct BikeRig {
     game::FollowCamera* follow = nullptr;
     game::WobbleCamera* wobble = nullptr;
     game::AnimationToRagdoll* rider = nullptr;
+    engine::Camera* camera = nullptr;
+    engine::Light* sun = nullptr;
+    engine::Light* headlight = nullptr;
+    engine::Object* tailLight = nullptr;
+    engine::Object* trigger = nullptr;
+    engine::EngineSound* voice = nullptr;
     engine::Transform* hips = nullptr;
     engine::Object* tpRender = nullptr;
     engine::Object* fpRender = nullptr;
@@ -54,15 +66,25 @@ struct BikeRig {
     static void Step(int frames = 1) { engine::HeadlessDriver::RunFrames(frames, kFrame); }
     static void StepSeconds(float seconds) { Step(static_cast<int>(seconds / kFrame + 0.5f)); }
 
-    // A traffic vehicle at (x, z), driving at speed (world units per second).
+    // A traffic vehicle at (x, z), driving at speed (world units per second), with a solid box
+    // on a kinematic body as traffic has.
     static game::AutoPilot* AddVehicle(float x, float z, float speed, bool opposite = false) {
         engine::Object* car = engine::Object::Create("Car");
+        car->SetActive(false);
         car->SetTag(game::RideTexts::kTrafficTag);
         auto* pilot = car->AddComponent<game::AutoPilot>();
         pilot->curSpeed = speed;
         pilot->isOnOppositeLane = opposite;
         pilot->isActive = true;
+        pilot->halfWidth = 0.9f;
+        pilot->frontLength = 2.2f;
+        auto* body = car->AddComponent<engine::Rigidbody>();
+        body->isKinematic = true;
+        auto* box = car->AddComponent<engine::BoxCollider>();
+        box->size = {2.0f * pilot->halfWidth, 1.5f, 2.0f * pilot->frontLength};
+        box->center = {0.0f, 0.75f, 0.0f};
         car->transform().SetPosition({x, 0.0f, z});
+        car->SetActive(true);
         return pilot;
     }
 };
@@ -81,8 +103,14 @@ inline BikeRig BuildBikeRig(const BikeRigOptions& options = {}) {
     game::SoundController::GetInstance()->SetEffectsMuted(false);
     game::GameInput::GetInstance();
 
+    engine::Object* sunObj = engine::Object::Create(game::RideTexts::kMainLightName);
+    rig.sun = sunObj->AddComponent<engine::Light>();
+    rig.sun->color = engine::Color::Hex(0xFFF2D8);
+
     if (options.withCameras) {
         engine::Object* cam = engine::Object::Create("MainCamera");
+        cam->SetTag(engine::Camera::kMainCameraTag);
+        rig.camera = cam->AddComponent<engine::Camera>();
         rig.wobble = cam->AddComponent<game::WobbleCamera>();
     }
 
@@ -93,7 +121,10 @@ inline BikeRig BuildBikeRig(const BikeRigOptions& options = {}) {
     rig.bike = root->AddComponent<game::BikeController>();
     const auto& rows = game::BikeModels::Rows();
     const game::BikeModelRow& model = rows[static_cast<std::size_t>(options.bikeIndex) % rows.size()];
+    rig.voice = root->AddComponent<engine::EngineSound>();
+    rig.bike->engineSoundComponent = rig.voice;
     rig.bike->ApplyModel(model);
+    rig.trigger = game::BikeBody::Build(*rig.bike);
 
     auto child = [root](const char* name, engine::Vector3 local) {
         engine::Object* o = engine::Object::Create(name);
@@ -106,6 +137,13 @@ inline BikeRig BuildBikeRig(const BikeRigOptions& options = {}) {
     rig.fpRender = child("Handlebar", {0.0f, 1.0f, 0.6f});
     rig.bike->thirdPersonRenders = {rig.tpRender};
     rig.bike->firstPersonRenders = {rig.fpRender};
+
+    engine::Object* spot = child("Headlight", model.chassis->headlightPosition);
+    rig.headlight = spot->AddComponent<engine::Light>();
+    rig.headlight->type = engine::LightType::Spot;
+    rig.bike->spotLight = spot;
+    rig.tailLight = child("TailLight", model.chassis->tailLightPosition);
+    rig.bike->tailLight = rig.tailLight;
 
     if (options.withRider) {
         engine::Object* riderObj = child("Rider", {0.0f, 0.5f, 0.0f});
