@@ -81,7 +81,8 @@ void WobbleCamera::FindCameras() {
 void WobbleCamera::AlignSkyCamera() {
     engine::Camera* sky = skyCamera.Get();
     if (!sky || !mainCameraTransform) return;
-    if (skyCameraTransform) skyCameraTransform->SetRotation(mainCameraTransform->rotation());
+    if (!skyCameraTransform) skyCameraTransform = &sky->transform();
+    skyCameraTransform->SetRotation(mainCameraTransform->rotation());
     if (const engine::Camera* main = mainCamera.Get()) sky->fieldOfView = main->fieldOfView;
 }
 
