@@ -41,27 +41,27 @@ constexpr BikeGearbox kVFour{"v-four", kVFourRatios, 14500.0f, 1200.0f, 4};
 constexpr BikeChassis kCommuter{"commuter", 0.42f, 1.0f, 2.2f, false,
                                 Vector3{0.0f, 0.0f, -0.65f}, Vector3{0.0f, 0.3f, 0.68f}, Vector3{0.0f, 0.3f, -0.65f},
                                 0.012f, 0.004f,
-                                Vector3{0.0f, 2.0f, -4.6f}, 11.0f, Vector3{0.0f, 1.3f, -0.05f}, 6.0f,
+                                Vector3{0.0f, 2.0f, -4.6f}, 11.0f, Vector3{0.0f, 1.36f, -0.15f}, 6.0f,
                                 Vector3{0.0f, 0.95f, 0.85f}, Vector3{0.0f, 0.8f, -0.95f}};
 constexpr BikeChassis kNaked{"naked", 0.45f, 1.05f, 2.6f, false,
                              Vector3{0.0f, 0.0f, -0.7f}, Vector3{0.0f, 0.31f, 0.72f}, Vector3{0.0f, 0.31f, -0.7f},
                              0.014f, 0.005f,
-                             Vector3{0.0f, 2.1f, -4.9f}, 10.0f, Vector3{0.0f, 1.28f, -0.02f}, 5.0f,
+                             Vector3{0.0f, 2.1f, -4.9f}, 10.0f, Vector3{0.0f, 1.34f, -0.12f}, 5.0f,
                              Vector3{0.0f, 0.98f, 0.9f}, Vector3{0.0f, 0.82f, -1.0f}};
 constexpr BikeChassis kSport{"sport", 0.44f, 1.1f, 3.0f, true,
                              Vector3{0.0f, 0.0f, -0.72f}, Vector3{0.0f, 0.31f, 0.75f}, Vector3{0.0f, 0.31f, -0.72f},
                              0.016f, 0.006f,
-                             Vector3{0.0f, 1.9f, -5.1f}, 9.0f, Vector3{0.0f, 1.18f, 0.05f}, 4.0f,
+                             Vector3{0.0f, 1.9f, -5.1f}, 9.0f, Vector3{0.0f, 1.24f, -0.05f}, 4.0f,
                              Vector3{0.0f, 0.9f, 1.0f}, Vector3{0.0f, 0.88f, -1.05f}};
 constexpr BikeChassis kCruiser{"cruiser", 0.5f, 1.2f, 1.8f, false,
                                Vector3{0.0f, 0.0f, -0.8f}, Vector3{0.0f, 0.33f, 0.85f}, Vector3{0.0f, 0.33f, -0.8f},
                                0.01f, 0.003f,
-                               Vector3{0.0f, 2.2f, -5.4f}, 11.0f, Vector3{0.0f, 1.22f, -0.15f}, 6.0f,
+                               Vector3{0.0f, 2.2f, -5.4f}, 11.0f, Vector3{0.0f, 1.28f, -0.25f}, 6.0f,
                                Vector3{0.0f, 0.92f, 1.05f}, Vector3{0.0f, 0.75f, -1.15f}};
 constexpr BikeChassis kTourer{"tourer", 0.52f, 1.15f, 2.0f, false,
                               Vector3{0.0f, 0.0f, -0.78f}, Vector3{0.0f, 0.32f, 0.8f}, Vector3{0.0f, 0.32f, -0.78f},
                               0.011f, 0.004f,
-                              Vector3{0.0f, 2.3f, -5.3f}, 11.0f, Vector3{0.0f, 1.36f, -0.1f}, 6.0f,
+                              Vector3{0.0f, 2.3f, -5.3f}, 11.0f, Vector3{0.0f, 1.42f, -0.2f}, 6.0f,
                               Vector3{0.0f, 1.0f, 1.0f}, Vector3{0.0f, 0.9f, -1.1f}};
 
 // --- dashboards ------------------------------------------------------------------------------------

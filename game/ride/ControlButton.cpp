@@ -29,68 +29,44 @@ void ControlButton::OnPointerDown(engine::PointerEventData&) { Press(); }
 void ControlButton::OnPointerUp(engine::PointerEventData&) { Release(); }
 void ControlButton::OnPointerClick(engine::PointerEventData&) { Click(); }
 
-void ControlButton::Press() {
-    GameUI* ui = GameUI::GetInstance();
-    switch (controlType) {
-        case K::Horn:
-            ui->OnHornDown();
-            ShowSprite(enableSprite);
-            break;
-        case K::LookLeft: ui->OnLookLeftDown(); break;
-        case K::LookRight: ui->OnLookRightDown(); break;
-        case K::WheelsUp: ui->OnWheelieDown(); break;
-        case K::LeftArrow:
-            ui->OnLeftArrowDown();
-            ShowColor(pressedColor);
-            break;
-        case K::RightArrow:
-            ui->OnRightArrowDown();
-            ShowColor(pressedColor);
-            break;
-        case K::Throttle:
-            ui->OnThrottleDown();
-            ShowColor(pressedColor);
-            break;
-        case K::Brake:
-            ui->OnBrakeDown();
-            ShowColor(pressedColor);
-            break;
+namespace {
+
+// What each kind does through the ride flow's handlers, and how it shows being held: by colour
+// (arrows and pedals), by sprite (the horn), or not at all. Gear and light controls act on the click.
+struct KindActions {
+    void (GameUI::*press)();
+    void (GameUI::*release)();
+    enum class Look { None, Color, Sprite } look;
+};
+
+KindActions ActionsFor(K kind) {
+    using L = KindActions::Look;
+    switch (kind) {
+        case K::Horn: return {&GameUI::OnHornDown, &GameUI::OnHornUp, L::Sprite};
+        case K::LookLeft: return {&GameUI::OnLookLeftDown, &GameUI::OnLookLeftUp, L::None};
+        case K::LookRight: return {&GameUI::OnLookRightDown, &GameUI::OnLookRightUp, L::None};
+        case K::WheelsUp: return {&GameUI::OnWheelieDown, &GameUI::OnWheelieUp, L::None};
+        case K::LeftArrow: return {&GameUI::OnLeftArrowDown, &GameUI::OnLeftArrowUp, L::Color};
+        case K::RightArrow: return {&GameUI::OnRightArrowDown, &GameUI::OnRightArrowUp, L::Color};
+        case K::Throttle: return {&GameUI::OnThrottleDown, &GameUI::OnThrottleUp, L::Color};
+        case K::Brake: return {&GameUI::OnBrakeDown, &GameUI::OnBrakeUp, L::Color};
         case K::GearUp:
         case K::GearDown:
         case K::Light: break;
     }
+    return {nullptr, nullptr, L::None};
 }
 
-void ControlButton::Release() {
-    GameUI* ui = GameUI::GetInstance();
-    switch (controlType) {
-        case K::Horn:
-            ui->OnHornUp();
-            ShowSprite(disableSprite);
-            break;
-        case K::LookLeft: ui->OnLookLeftUp(); break;
-        case K::LookRight: ui->OnLookRightUp(); break;
-        case K::WheelsUp: ui->OnWheelieUp(); break;
-        case K::LeftArrow:
-            ui->OnLeftArrowUp();
-            ShowColor(normalColor);
-            break;
-        case K::RightArrow:
-            ui->OnRightArrowUp();
-            ShowColor(normalColor);
-            break;
-        case K::Throttle:
-            ui->OnThrottleUp();
-            ShowColor(normalColor);
-            break;
-        case K::Brake:
-            ui->OnBrakeUp();
-            ShowColor(normalColor);
-            break;
-        case K::GearUp:
-        case K::GearDown:
-        case K::Light: break;
-    }
+}  // namespace
+
+void ControlButton::Press() { Hold(true); }
+void ControlButton::Release() { Hold(false); }
+
+void ControlButton::Hold(bool held) {
+    const KindActions actions = ActionsFor(controlType);
+    if (auto handler = held ? actions.press : actions.release) (GameUI::GetInstance()->*handler)();
+    if (actions.look == KindActions::Look::Color) ShowColor(held ? pressedColor : normalColor);
+    if (actions.look == KindActions::Look::Sprite) ShowSprite(held ? enableSprite : disableSprite);
 }
 
 void ControlButton::Click() {

@@ -44,6 +44,8 @@ protected:
 private:
     void Press();
     void Release();
+    // The press (held) or release action of this kind.
+    void Hold(bool held);
     void Click();
     void ShowColor(const engine::Color& color);
     void ShowSprite(const std::shared_ptr<engine::Sprite>& sprite);

@@ -64,14 +64,14 @@ void GameInput::Start() {
     smoothedTilt = 0.0f;
     gasPressed = false;
     brakePressed = false;
-    playManager_ = engine::Object::FindFirstObjectOfType<PlayManager>();
+    playManager_.value = engine::Object::FindFirstObjectOfType<PlayManager>();
 }
 
 void GameInput::Update() {
     const float dt = engine::Time::deltaTime;
     // A connected controller rides the bike whatever scheme the settings name.
     GameSettings::forceGamepadInput = Input::controllerConnected();
-    relay_.Relay(gamepadSuffix);
+    relay_.value.Relay(gamepadSuffix);
     const bool finished = RideSettings::raceState == RaceState::Finished;
     const bool gamepad = ControlSettings::controlScheme == ControlScheme::Gamepad || GameSettings::forceGamepadInput;
 
@@ -94,8 +94,9 @@ void GameInput::Update() {
         gasPressed = ControlSettings::throttleMode == ThrottleMode::Manual ? (gasButtonHeld || gasControlHeld) : !brakePressed;
     }
 
-    if (!playManager_) playManager_ = PlayManager::CachedInstance();
-    if (playManager_ && playManager_->isOnFirstCountdown) {
+    engine::Ref<PlayManager>& rules = playManager_.value;
+    if (!rules) rules = PlayManager::CachedInstance();
+    if (rules && rules->isOnFirstCountdown) {
         gasPressed = false;
         brakePressed = false;
     }

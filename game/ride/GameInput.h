@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/ui/RuntimeOnly.h"
 #include "game/resources/RideTexts.h"
 #include "game/ride/GamepadRelay.h"
 #include "game/ride/RideExecutionOrder.h"
@@ -76,8 +77,9 @@ private:
     std::string fineSteerAxisName_;
     std::string brakeButtonName_;
     std::string gasButtonName_;
-    GamepadRelay relay_;
-    engine::Ref<PlayManager> playManager_;
+    // What the controller handed over last, and the ride rules: a copy starts without them.
+    engine::RuntimeOnly<GamepadRelay> relay_;
+    engine::RuntimeOnly<engine::Ref<PlayManager>> playManager_;
 };
 
 }  // namespace game

@@ -11,7 +11,7 @@
 #include "game/ride/PlayManager.h"
 #include "game/state/GameSettings.h"
 #include "game/state/PlayerProgress.h"
-#include "tests/game/ride/BikeRig.h"
+#include "tests/game/ride/BikeFixture.h"
 
 namespace game {
 namespace {

@@ -11,7 +11,7 @@
 #include "game/ride/PathOrganizer.h"
 #include "game/ride/TransportCorporation.h"
 #include "game/state/GameSettings.h"
-#include "tests/game/ride/BikeRig.h"
+#include "tests/game/ride/BikeFixture.h"
 
 namespace game {
 namespace {

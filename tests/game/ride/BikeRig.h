@@ -1,10 +1,8 @@
 #pragma once
 // A bike on an empty road, built the way the ride scene builds it (every value set before the
-// bike wakes up): the catalogue, the input state, the bike with its anchors, rider and renders,
-// the main camera with its shake, and a frame clock. Tests of the riding model, its collisions,
-// the cameras and the input share it.
-#include <gtest/gtest.h>
-
+// bike wakes up): the catalogue, the input state, the bike with its body, anchors, lights, rider
+// and renders, the main camera with its shake, and a frame clock. The tests of the riding model,
+// its collisions, the cameras and the input share it, and so does the bike's benchmark.
 #include <vector>
 
 #include "engine/backend/HeadlessDriver.h"
@@ -29,8 +27,6 @@
 #include "game/state/ControlSettings.h"
 #include "game/state/RideSettings.h"
 #include "game/state/SoundController.h"
-#include "tests/support/EngineFixture.h"
-#include "tests/support/GameFixture.h"
 
 namespace testsupport {
 
@@ -173,18 +169,5 @@ inline BikeRig BuildBikeRig(const BikeRigOptions& options = {}) {
     root->SetActive(true);
     return rig;
 }
-
-// Engine and every static state class back to their defaults before and after each test, with a
-// ride under way on a plain road: buttons, automatic throttle and gears.
-class BikeFixture : public EngineFixture {
-protected:
-    void SetUp() override {
-        ResetEngineAndGameState();
-        game::ControlSettings::controlScheme = game::ControlScheme::Buttons;
-        game::ControlSettings::throttleMode = game::ThrottleMode::Auto;
-        game::ControlSettings::gearMode = game::GearMode::Auto;
-    }
-    void TearDown() override { ResetEngineAndGameState(); }
-};
 
 }  // namespace testsupport

@@ -6,7 +6,7 @@
 
 #include "game/ride/BikeController.h"
 #include "game/state/PlayerProgress.h"
-#include "tests/game/ride/BikeRig.h"
+#include "tests/game/ride/BikeFixture.h"
 
 namespace game {
 namespace {

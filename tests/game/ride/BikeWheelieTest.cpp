@@ -9,7 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
 #include "game/ride/BikeController.h"
-#include "tests/game/ride/BikeRig.h"
+#include "tests/game/ride/BikeFixture.h"
 
 namespace game {
 namespace {

@@ -15,7 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ride/GameUI.h"
-#include "tests/game/ride/BikeRig.h"
+#include "tests/game/ride/BikeFixture.h"
 
 namespace game {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Mathf.h"
 #include "game/state/StaticsAndConstants.h"
-#include "tests/game/ride/BikeRig.h"
+#include "tests/game/ride/BikeFixture.h"
 
 namespace game {
 namespace {

@@ -13,7 +13,7 @@
 #include "game/ride/PlayManager.h"
 #include "game/ride/SteeringWheel.h"
 #include "game/state/GameSettings.h"
-#include "tests/game/ride/BikeRig.h"
+#include "tests/game/ride/BikeFixture.h"
 
 namespace game {
 namespace {
