@@ -1,6 +1,6 @@
 // One frame of the ride's bike: the input state, the riding model with its physics steps, the
 // follow camera and the shake, with the rider weaving across the road at full throttle.
-// Part of the ride's budget of 170 microseconds of game logic per frame.
+// One share of the ride's budget of 170 microseconds of game logic per frame.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Engine.h"

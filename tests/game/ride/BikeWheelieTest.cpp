@@ -8,7 +8,9 @@
 #include "engine/core/Object.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
+#include "engine/ui/Button.h"
 #include "game/ride/BikeController.h"
+#include "game/ride/InGameUIManager.h"
 #include "tests/game/ride/BikeFixture.h"
 
 namespace game {
@@ -133,6 +135,22 @@ TEST_F(BikeWheelieTest, TheBodyPitchesUpWithTheWheelieAndKeepsTheRearWheelOnTheR
     EXPECT_NEAR(pitch, -rig.bike->curWheelieValue, 0.01f) << "nose up";
     EXPECT_NEAR(rig.bike->wheeliePos->position().y, 0.0f, 1e-3f) << "the rear contact stays on the ground";
     EXPECT_GT(rig.bike->transform().position().y, 0.05f) << "so the bike's origin rises";
+}
+
+TEST_F(BikeWheelieTest, TheCameraButtonWorksOnlyWhileNoWheelieIsUnderWay) {
+    BikeRig rig = BuildBikeRig();
+    engine::Object* hud = engine::Object::Create("Hud");
+    InGameUIManager::Instance = hud->AddComponent<InGameUIManager>();
+    auto* cameraButton = hud->AddComponent<engine::Button>();
+    InGameUIManager::Instance->cameraButton = cameraButton;
+    for (WS state : {WS::Charging, WS::Charged, WS::Preparing, WS::Wheeling}) {
+        SCOPED_TRACE(Name(state));
+        rig.bike->wheelieState = state;
+        rig.bike->curWheelieCharge = 0.5f;
+        BikeRig::Step();
+        EXPECT_EQ(cameraButton->interactable, state == WS::Charging || state == WS::Charged);
+    }
+    InGameUIManager::Instance = nullptr;
 }
 
 }  // namespace
