@@ -4,7 +4,9 @@
 // Targets: at most 170 microseconds a frame, at least 500 times real time, at most 64 MB.
 //
 // The ride runs ten simulated seconds before the measurement so that the traffic has spawned;
-// a ride that stops (a crash into the results) is started again between two frames.
+// a ride that stops (a crash into the results) is started again between two frames. Peak memory
+// is the whole process's: run this benchmark alone (--benchmark_filter=HeadlessRide) to read the
+// ride's own.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 

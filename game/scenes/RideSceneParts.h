@@ -6,11 +6,9 @@
 // game/resources/, never from literals here.
 //
 // Until a part's components exist, its definition holds a stand-in: the part's root objects at
-// their places, with what the engine already offers (a camera's listener, the display's canvas).
-// Replacing a stand-in with the real builder means replacing that one file's body; the order and
-// the context stay.
-//
-// The builders named with a part are the ones its real content comes from.
+// their places, with what the engine already offers (cameras, lights). Replacing a stand-in with
+// the real builder means replacing that one file's body; the order and the context stay. The
+// builders named with a part are the ones its real content comes from.
 //
 // The objects exist, with every component, before any Awake runs (a scene's objects all wake
 // after its builder returns), so a part may reference objects made by parts after it only
@@ -49,9 +47,9 @@ void BuildRoad(RideSceneContext& context);
 void BuildTraffic(RideSceneContext& context);
 
 // The bike templates by resource path (RideTexts::kBikeTemplateFolder + the catalogue's template
-// name), each with its riding model, collisions, hand animators and engine sound. The ride rules
-// instantiate the selected one when they wake.
-// Each template's builder puts the rider on its bike (BuildRider).
+// name), each with its riding model, collisions, hand animators and engine sound, as the bike's
+// test rig (tests/game/ride/BikeRig.h) builds one. The ride rules instantiate the selected one
+// when they wake. Each template's builder puts the rider on its bike (BuildRider).
 // Stand-in: a template per catalogue bike that makes a bare object with the player tag on the
 // bike's trigger layer, with the rider.
 void BuildBikeTemplate(RideSceneContext& context);
@@ -71,11 +69,12 @@ void BuildWeather(RideSceneContext& context);
 // Built by RideHudBuilder and ResultsPanelBuilder; the on-screen controls' builder is to come.
 void BuildHud(RideSceneContext& context);
 
-// The ride rules: the referee with the checkpoint and finish line templates.
-// Stand-in: the rules' root object.
+// The ride rules: the referee (PlayManager) with the checkpoint and finish line templates.
+// Stand-in: the rules' root object (a referee without a bike would only report its absence).
 void BuildRideRules(RideSceneContext& context);
 
-// The ride flow: start countdown, ride end, pause and the revive offer.
+// The ride flow (GameUI, ReviveManager): start countdown, ride end, pause and the revive offer;
+// the city's street lights are in the context.
 // Stand-in: the flow's root object.
 void BuildRideFlow(RideSceneContext& context);
 
