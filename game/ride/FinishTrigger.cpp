@@ -10,6 +10,12 @@
 
 namespace game {
 
+void FinishTrigger::Awake() {
+    const engine::Object* own = confetti.Get();
+    if (!own || own->transform().IsChildOf(&transform())) return;
+    if (engine::Transform* mine = transform().Find(own->name())) confetti = mine->gameObject();
+}
+
 void FinishTrigger::OnTriggerEnter(engine::Collider& other) {
     const engine::Object* entering = other.gameObject();
     if (!entering) return;

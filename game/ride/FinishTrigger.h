@@ -1,6 +1,8 @@
 #pragma once
 // On the finish line: logs what entered and lets the confetti fly when the bike crosses.
-// Works in: the trigger entry of its trigger volume.
+// A copy of a finish line (the ride rules copy it from the scene's template) lets its own confetti
+// fly: the confetti of the original is looked up by name under the copy when it wakes.
+// Works in: Awake (own confetti), the trigger entry of its trigger volume.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/CollisionListener.h"
@@ -14,6 +16,9 @@ public:
     engine::Ref<engine::Object> confetti;
 
     void OnTriggerEnter(engine::Collider& other) override;
+
+protected:
+    void Awake() override;
 };
 
 }  // namespace game

@@ -1,5 +1,5 @@
-// Stand-in until the location's lights exist: the main light (sun or moon) at its direction, the
-// sky light's object, and the city's street lamps along both kerbs.
+// The main light (sun or moon) at its direction, the sky light, and the city's street lamps along
+// both kerbs (the ride flow switches them with the time of day).
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
@@ -16,12 +16,15 @@ void BuildLights(RideSceneContext& context) {
     engine::Object* main = engine::Object::Create(RideTexts::kMainLightName);
     main->transform().SetEulerAngles(context.night ? Layout::kMainLightEulerNight : Layout::kMainLightEulerDay);
     auto* sun = main->AddComponent<engine::Light>();
+    sun->type = engine::LightType::Directional;
     sun->color = context.night ? Layout::kMainLightColorNight : Layout::kMainLightColorDay;
     sun->intensity = context.night ? Layout::kMainLightIntensityNight : Layout::kMainLightIntensityDay;
     context.mainLight = main;
 
     engine::Object* sky = engine::Object::Create(RideSceneTexts::kSkyLightObject);
     sky->transform().SetEulerAngles(Layout::kSkyLightEuler);
+    // It lights the sky dome only, never the world (the main light does).
+    sky->AddComponent<engine::Light>()->cullingMask = 0;
     context.skyLight = sky;
 
     if (context.location != Location::City) return;

@@ -1,11 +1,12 @@
-// Stand-in until the ride cameras exist: the main camera (tagged as the main camera) and the sky
-// camera drawn before it, at their start poses.
+// The main camera (tagged as the main camera) with its shake, and the sky camera drawn before it.
+// The follow camera rides on the bike (its template builds it) and moves the main camera.
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
 #include "game/resources/RideSceneLayout.h"
 #include "game/resources/RideSceneTexts.h"
+#include "game/ride/WobbleCamera.h"
 #include "game/scenes/RideSceneParts.h"
 
 namespace game {
@@ -21,11 +22,15 @@ void BuildRideCameras(RideSceneContext& context) {
     camera->nearClipPlane = Layout::kMainCameraNear;
     camera->farClipPlane = Layout::kMainCameraFar;
     camera->depth = Layout::kMainCameraDepth;
+    auto* wobble = main->AddComponent<WobbleCamera>();
+    wobble->mainCamera = camera;
     context.mainCamera = main;
 
     engine::Object* sky = engine::Object::Create(RideSceneTexts::kSkyCameraObject);
     sky->transform().SetPosition(Layout::kSkyCameraPosition);
-    sky->AddComponent<engine::Camera>()->depth = Layout::kSkyCameraDepth;
+    auto* skyCamera = sky->AddComponent<engine::Camera>();
+    skyCamera->depth = Layout::kSkyCameraDepth;
+    wobble->skyCamera = skyCamera;
     context.skyCamera = sky;
 }
 

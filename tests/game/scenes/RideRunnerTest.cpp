@@ -110,8 +110,8 @@ TEST_F(RideRunnerTest, TheSummarySaysWhatTheRideEarnedAndHowItStopped) {
                              "  cash earned: 1,250\n", "  crashes:     2\n", "  frames:      6 (", "  seed:        99\n"}) {
         EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
     }
-    // Without a referee in the scene there is no score to show, rather than a made-up 0.
-    EXPECT_NE(text.find("  score:       -\n"), std::string::npos) << text;
+    // The referee's score: nothing scored in the first frames of a ride.
+    EXPECT_NE(text.find("  score:       0\n"), std::string::npos) << text;
 }
 
 TEST_F(RideRunnerTest, TheSameRideAndSeedGiveTheSameSummaryAndADifferentSeedAnotherHash) {

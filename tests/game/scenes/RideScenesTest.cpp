@@ -11,12 +11,15 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "game/resources/RideSceneTexts.h"
 #include "game/resources/RideTexts.h"
 #include "game/resources/SceneNames.h"
 #include "game/resources/SceneTable.h"
+#include "game/ride/BikeController.h"
+#include "game/ride/FollowCamera.h"
 #include "game/ride/GameOverManager.h"
 #include "game/ride/InGameUIManager.h"
 #include "game/ride/RideOutcome.h"
@@ -119,9 +122,22 @@ TEST_F(RideScenesTest, EveryCatalogueBikeHasATemplateAtThePathTheRulesSpawnItFro
         ASSERT_TRUE(engine::Templates::IsRegistered(path));
         const Object* bike = Object::Instantiate(path);
         ASSERT_NE(bike, nullptr);
-        // The ride finds its bike by the player tag; the checkpoints react to its trigger layer.
+        // The ride finds its bike by the player tag; the checkpoints react to its trigger volume's
+        // layer; the rider and the cameras ride on it.
         EXPECT_TRUE(bike->CompareTag(RideTexts::kPlayerTag));
-        EXPECT_EQ(bike->layer(), kBikeTriggerLayer);
+        const auto* controller = bike->GetComponent<BikeController>();
+        ASSERT_NE(controller, nullptr);
+        EXPECT_NE(bike->GetComponent<FollowCamera>(), nullptr);
+        EXPECT_TRUE(controller->leftHandAnimator && controller->rightHandAnimator);
+        EXPECT_TRUE(controller->engineSoundComponent && controller->spotLight && controller->tailLight);
+        const engine::Collider* volume = nullptr;
+        for (const engine::Transform* child : bike->transform().children()) {
+            const auto* collider = child->gameObject()->GetComponent<engine::Collider>();
+            if (collider && collider->isTrigger) volume = collider;
+        }
+        ASSERT_NE(volume, nullptr);
+        EXPECT_EQ(volume->gameObject()->layer(), kBikeTriggerLayer);
+        EXPECT_TRUE(volume->gameObject()->CompareTag(RideTexts::kPlayerTag));
     }
 }
 
