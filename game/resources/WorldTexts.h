@@ -1,0 +1,51 @@
+#pragma once
+// Texts of the ride's world: the road, the traffic and the location look. Names of scene
+// objects and templates, the climate and lighting preset names, and the messages the world's
+// components log when the scene's data cannot be used as it stands.
+namespace game::WorldTexts {
+
+// --- scene objects -----------------------------------------------------------------------------
+inline constexpr const char* kRoadObject = "Road";
+// A road piece's object: its group's name, this separator, its kind.
+inline constexpr const char* kPieceNameSeparator = " / ";
+inline constexpr const char* kPieceStraight = "Straight";
+inline constexpr const char* kPieceLamps = "Lamps";
+inline constexpr const char* kPieceSigns = "Signs";
+inline constexpr const char* kPieceOverpass = "Overpass";
+inline constexpr const char* kPieceLandmark = "Landmark";
+inline constexpr const char* kPieceTunnelApproach = "Tunnel approach";
+inline constexpr const char* kPieceTunnelEntry = "Tunnel entry";
+inline constexpr const char* kPieceTunnelInside = "Tunnel";
+inline constexpr const char* kPieceTunnelExit = "Tunnel exit";
+
+// --- road ------------------------------------------------------------------------------------
+inline constexpr const char* kNoRoadGroupsError = "Road: the scene has no road groups, so no road is laid";
+inline constexpr const char* kEveryGroupHasTunnelError =
+    "Road: every road group holds a tunnel, so the ride starts in a tunnel group";
+inline constexpr const char* kNoRoadPiecesError = "Road: the road groups hold no piece to lay";
+// Followed by the group's name.
+inline constexpr const char* kPieceBackInViewError =
+    "Road: a piece is laid again while it is still in view, leaving a gap, in group ";
+inline constexpr const char* kNoPlayerBikeError = "No object with the player tag holds a bike";
+
+// --- traffic ---------------------------------------------------------------------------------
+inline constexpr const char* kNoTrafficTemplatesError =
+    "Traffic: the scene has no traffic templates, so the ride has no traffic";
+inline constexpr const char* kSingleTrafficTemplateWarning =
+    "Traffic: a single traffic template; it is built twice so that a parked vehicle can always be found";
+// Followed by the template's path.
+inline constexpr const char* kTrafficTemplateFailedError = "Traffic: no vehicle could be built from template ";
+// Followed by the road-block name asked for.
+inline constexpr const char* kUnknownRoadBlockError =
+    "Traffic: no usable road block with this name, taking the scene's first usable one: ";
+inline constexpr const char* kNoUsableRoadBlockError =
+    "Traffic: the scene has no road block with lanes, so the ride has no traffic";
+
+// --- location look ---------------------------------------------------------------------------
+// Followed by the climate's name.
+inline constexpr const char* kNoLightingPresetWarning =
+    "Look: no lighting preset for this climate, using the location's default: ";
+// Followed by the location's number.
+inline constexpr const char* kNoClimateError = "Look: no climate for this time of day in location ";
+
+}  // namespace game::WorldTexts
