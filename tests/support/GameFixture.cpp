@@ -13,6 +13,9 @@
 #include "game/state/RideSettings.h"
 #include "game/state/StartManager.h"
 #include "game/state/Utility.h"
+#include "game/menus/MenuUiState.h"
+#include "game/menus/ToastManager.h"
+#include "game/services/AdAndAnalyticsManager.h"
 
 namespace testsupport {
 
@@ -27,6 +30,9 @@ void ResetEngineAndGameState() {
     game::LevelUnlocks::ResetToClassDefaults();
     game::StartManager::ResetToClassDefaults();
     game::Utility::ResetToClassDefaults();
+    game::AdAndAnalyticsManager::ResetToClassDefaults();
+    game::MenuUiState::ResetToClassDefaults();
+    game::ToastManager::ResetToClassDefaults();
 }
 
 void GameFixture::SetUp() { ResetEngineAndGameState(); }

@@ -1,0 +1,75 @@
+#include "game/services/AdAndAnalyticsManager.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/storage/PlayerPrefs.h"
+#include "game/menus/ToastManager.h"
+#include "game/resources/RideTexts.h"
+#include "game/resources/ServiceTexts.h"
+#include "game/state/StaticsAndConstants.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+using game::AdAndAnalyticsManager;
+using game::AdRewardType;
+using game::AdTransition;
+using game::BannerPlacement;
+
+class AdAndAnalyticsManagerTest : public testsupport::GameFixture {};
+
+TEST_F(AdAndAnalyticsManagerTest, WithoutServicesNothingShowsButEveryPassIsCounted) {
+    // The transition switches hold their built-in defaults: PauseTo and Play2Win on, the rest off.
+    EXPECT_TRUE(AdAndAnalyticsManager::state_IAd[game::TransitionSlot(AdTransition::PauseTo)]);
+    EXPECT_TRUE(AdAndAnalyticsManager::state_IAd[game::TransitionSlot(AdTransition::Play2Win)]);
+    EXPECT_FALSE(AdAndAnalyticsManager::state_IAd[game::TransitionSlot(AdTransition::Play2Fail)]);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(AdAndAnalyticsManager::TryShowTransitionInterstitial(AdTransition::PauseTo));
+        EXPECT_FALSE(AdAndAnalyticsManager::TryShowTransitionInterstitial(AdTransition::Splash2Home));
+        EXPECT_FALSE(AdAndAnalyticsManager::TryShowBanner(BannerPlacement::Square_Revive));
+        EXPECT_FALSE(AdAndAnalyticsManager::TryShowBanner(BannerPlacement::Adaptive_Default));
+    }
+    EXPECT_EQ(AdAndAnalyticsManager::TransitionPasses(AdTransition::PauseTo), 3);
+    EXPECT_EQ(AdAndAnalyticsManager::TransitionPasses(AdTransition::Splash2Home), 0);
+    EXPECT_EQ(AdAndAnalyticsManager::BannerPasses(BannerPlacement::Square_Revive), 3);
+    EXPECT_EQ(AdAndAnalyticsManager::BannerPasses(BannerPlacement::Adaptive_Default), 0);
+    // Unlimited automatic revives until remote values say otherwise.
+    EXPECT_TRUE(AdAndAnalyticsManager::state_AutoRevive);
+    EXPECT_EQ(AdAndAnalyticsManager::counter_AutoRevives, 0);
+}
+
+TEST_F(AdAndAnalyticsManagerTest, ARewardedRequestWithoutServicesShowsTheNoticeAndKeepsTheType) {
+    AdAndAnalyticsManager::RequestRewardedAd(AdRewardType::Revive);
+    EXPECT_EQ(game::ToastManager::lastToast(), game::ServiceTexts::kAdNotAvailable);
+    EXPECT_EQ(AdAndAnalyticsManager::pendingRewardType, AdRewardType::Revive);
+}
+
+TEST_F(AdAndAnalyticsManagerTest, RateUsFollowsCompletedLevelsAndTheOfferCounter) {
+    struct Case {
+        const char* name;
+        bool online;
+        int completed, startLevel, offers;
+        std::vector<bool> answers;
+    };
+    const std::vector<Case> cases = {
+        {"offline never", false, 5, 3, 1, {false, false}},
+        {"below the start level", true, 2, 3, false, {false, false}},
+        {"at the start level every time", true, 3, 3, 2, {true, true, true}},
+        {"past it, every second ask", true, 4, 3, 2, {false, true, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::ResetEngineAndGameState();
+        AdAndAnalyticsManager::internetReachable = c.online;
+        AdAndAnalyticsManager::rateUsStartLevel = c.startLevel;
+        AdAndAnalyticsManager::counter_RateUs = c.offers;
+        engine::PlayerPrefs::SetInt(game::RideTexts::kCompletedLevelsCountKey, c.completed);
+        std::vector<bool> got;
+        for (std::size_t i = 0; i < c.answers.size(); ++i) got.push_back(AdAndAnalyticsManager::ShowRateUs());
+        EXPECT_EQ(got, c.answers);
+    }
+}
+
+}  // namespace
