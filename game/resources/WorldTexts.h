@@ -18,6 +18,32 @@ inline constexpr const char* kPieceTunnelEntry = "Tunnel entry";
 inline constexpr const char* kPieceTunnelInside = "Tunnel";
 inline constexpr const char* kPieceTunnelExit = "Tunnel exit";
 
+// --- traffic templates and their parts ---------------------------------------------------------
+inline constexpr const char* kTrafficHatchback = "Traffic/Hatchback";
+inline constexpr const char* kTrafficSedan = "Traffic/Sedan";
+inline constexpr const char* kTrafficTaxi = "Traffic/Taxi";
+inline constexpr const char* kTrafficSuv = "Traffic/Suv";
+inline constexpr const char* kTrafficPickup = "Traffic/Pickup";
+inline constexpr const char* kTrafficVan = "Traffic/Van";
+inline constexpr const char* kTrafficCityBus = "Traffic/CityBus";
+inline constexpr const char* kTrafficCoach = "Traffic/Coach";
+inline constexpr const char* kTrafficBoxTruck = "Traffic/BoxTruck";
+inline constexpr const char* kTrafficSemi = "Traffic/Semi";
+inline constexpr const char* kTrafficObject = "Traffic";
+inline constexpr const char* kLeftSignalPart = "LeftSignal";
+inline constexpr const char* kRightSignalPart = "RightSignal";
+inline constexpr const char* kLeftStopLightPart = "LeftStopLight";
+inline constexpr const char* kRightStopLightPart = "RightStopLight";
+inline constexpr const char* kLeftHeadLightPart = "LeftHeadLight";
+inline constexpr const char* kRightHeadLightPart = "RightHeadLight";
+inline constexpr const char* kFrontLampPart = "Front";
+inline constexpr const char* kRearLampPart = "Rear";
+inline constexpr const char* kShadowPart = "Shadow";
+inline constexpr const char* kGlarePart = "Glare";
+inline constexpr const char* kHornPart = "Horn";
+inline constexpr const char* kBodyPart = "Body";
+inline constexpr const char* kWheelPart = "Wheel";
+
 // --- road ------------------------------------------------------------------------------------
 inline constexpr const char* kNoRoadGroupsError = "Road: the scene has no road groups, so no road is laid";
 inline constexpr const char* kEveryGroupHasTunnelError =
@@ -27,6 +53,8 @@ inline constexpr const char* kNoRoadPiecesError = "Road: the road groups hold no
 inline constexpr const char* kPieceBackInViewError =
     "Road: a piece is laid again while it is still in view, leaving a gap, in group ";
 inline constexpr const char* kNoPlayerBikeError = "No object with the player tag holds a bike";
+// Follows kNoPlayerBikeError when the traffic gives up.
+inline constexpr const char* kNoTrafficSuffix = ", so the ride has no traffic";
 
 // --- traffic ---------------------------------------------------------------------------------
 inline constexpr const char* kNoTrafficTemplatesError =

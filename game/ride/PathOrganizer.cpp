@@ -7,7 +7,7 @@
 #include "engine/core/Random.h"
 #include "game/resources/WorldTexts.h"
 #include "game/ride/BikeController.h"
-#include "game/ride/PlayerBike.h"
+#include "game/ride/RideLookup.h"
 #include "game/state/RideSettings.h"
 #include "game/state/SoundController.h"
 
@@ -194,8 +194,7 @@ void PathOrganizer::PlacePiece(engine::Object& piece, float z) {
 }
 
 void PathOrganizer::SetReverbZone(bool on) {
-    SoundController* sound = SoundController::CachedInstance();
-    if (!sound) sound = engine::Object::FindFirstObjectOfType<SoundController>();
+    SoundController* sound = ExistingInstance<SoundController>();
     if (!sound) return;
     if (engine::Object* zone = sound->reverbZone.Get()) zone->SetActive(on);
 }

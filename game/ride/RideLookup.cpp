@@ -1,4 +1,4 @@
-#include "game/ride/PlayerBike.h"
+#include "game/ride/RideLookup.h"
 
 #include "engine/core/Object.h"
 #include "game/resources/RideTexts.h"
