@@ -44,6 +44,13 @@ inline constexpr const char* kHornPart = "Horn";
 inline constexpr const char* kBodyPart = "Body";
 inline constexpr const char* kWheelPart = "Wheel";
 
+// --- the location look's objects -------------------------------------------------------------
+inline constexpr const char* kLookObject = "Look";
+inline constexpr const char* kSkyCameraObject = "SkyCamera";
+inline constexpr const char* kSkyObject = "Sky";
+inline constexpr const char* kSunObject = "Sun";
+inline constexpr const char* kSkyLightObject = "SkyLight";
+
 // --- road ------------------------------------------------------------------------------------
 inline constexpr const char* kNoRoadGroupsError = "Road: the scene has no road groups, so no road is laid";
 inline constexpr const char* kEveryGroupHasTunnelError =
@@ -68,6 +75,20 @@ inline constexpr const char* kUnknownRoadBlockError =
     "Traffic: no usable road block with this name, taking the scene's first usable one: ";
 inline constexpr const char* kNoUsableRoadBlockError =
     "Traffic: the scene has no road block with lanes, so the ride has no traffic";
+
+// --- climates and their lighting presets (a climate names its preset) ---------------------------
+inline constexpr const char* kLightingHighwayNoon = "HighwayNoon";
+inline constexpr const char* kLightingHighwayEvening = "HighwayEvening";
+inline constexpr const char* kLightingHighwayNight = "HighwayNight";
+inline constexpr const char* kLightingDesertNoon = "DesertNoon";
+inline constexpr const char* kLightingDesertEvening = "DesertEvening";
+inline constexpr const char* kLightingDesertNight = "DesertNight";
+inline constexpr const char* kLightingCityNoon = "CityNoon";
+inline constexpr const char* kLightingCityEvening = "CityEvening";
+inline constexpr const char* kLightingCityNight = "CityNight";
+inline constexpr const char* kLightingSnowNoon = "SnowNoon";
+inline constexpr const char* kLightingSnowEvening = "SnowEvening";
+inline constexpr const char* kLightingSnowNight = "SnowNight";
 
 // --- location look ---------------------------------------------------------------------------
 // Followed by the climate's name.

@@ -6,6 +6,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/math/Quaternion.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/LensFlare.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/resources/RideTexts.h"
 #include "game/ride/BikeController.h"
 #include "game/ride/ClimateControl.h"
 #include "game/ride/PathOrganizer.h"
@@ -25,10 +31,6 @@ constexpr float kRadToDeg = 57.29578f;
 const engine::Vector3 kParkedPosition{0.0f, 0.0f, -5000.0f};
 // Sideways offset of the outer two of the three rays an oncoming vehicle looks ahead with.
 constexpr float kRayOffset = 1.5f;
-// The bike's body as the rays see it: its half width comes from the bike, its height and half
-// length are a motorbike's.
-constexpr float kBikeBodyHeight = 1.6f;
-constexpr float kBikeBodyHalfLength = 1.2f;
 // Close-overtake window.
 constexpr float kOvertakeBehind = -2.0f;
 constexpr float kOvertakeSideMargin = 1.0f;
@@ -48,6 +50,25 @@ engine::Random& DriverRandom() { return engine::Random::Stream("traffic driver")
 void Show(const engine::Ref<engine::Object>& part, bool on) {
     if (engine::Object* p = part.Get()) p->SetActive(on);
 }
+
+// Every flare on a light object and under it (a signal has a lamp at each end).
+template <class Fn>
+void ForEachFlare(const engine::Ref<engine::Object>& part, const Fn& fn) {
+    engine::Object* p = part.Get();
+    if (!p) return;
+    if (engine::LensFlare* flare = p->GetComponent<engine::LensFlare>()) fn(*flare);
+    for (engine::Transform* child : p->transform().children()) {
+        const engine::Ref<engine::Object> childObject = child->gameObject();
+        ForEachFlare(childObject, fn);
+    }
+}
+
+// Flares of the stop and head lights, and of the signals.
+constexpr float kLampBrightness = 0.1f;
+constexpr float kLampFadeSpeed = 100.0f;
+constexpr float kFlashFadeSpeed = 200.0f;
+constexpr float kSignalBrightness = 0.25f;
+constexpr engine::Color kSignalColor{1.0f, 0.25f, 0.0f, 1.0f};
 
 bool IsNoon() { return RideSettings::timeOfDay == TimeOfDay::Noon; }
 
@@ -78,20 +99,42 @@ void AutoPilot::Awake() {
         shadowScaleX = s->transform().localScale().x;
     }
     hasLightGlare = GameSettings::qualityLevel != QualityLevel::Low && !IsNoon();
-    if (!hasLightGlare) Show(light, false);
+    if (!hasLightGlare) {
+        Show(light, false);
+    } else if (engine::Object* glare = light.Get()) {
+        // A material of its own, so that each vehicle's glare fades by its own distance.
+        if (auto* renderer = glare->GetComponent<engine::MeshRenderer>(); renderer && renderer->sharedMaterial()) {
+            lightMaterial = std::make_shared<engine::Material>(*renderer->sharedMaterial());
+            renderer->SetSharedMaterial(lightMaterial);
+        }
+    }
 }
 
 void AutoPilot::Start() {
+    for (const auto* lamp : {&leftStopLight, &rightStopLight, &leftHeadLight, &rightHeadLight}) {
+        ForEachFlare(*lamp, [](engine::LensFlare& flare) {
+            flare.brightness = kLampBrightness;
+            flare.fadeSpeed = kLampFadeSpeed;
+        });
+    }
+    for (const auto* signal : {&leftSignal, &rightSignal}) {
+        ForEachFlare(*signal, [](engine::LensFlare& flare) {
+            flare.brightness = kSignalBrightness;
+            flare.color = kSignalColor;
+        });
+    }
     ShowDrivingLights(!IsNoon());
     Show(leftSignal, false);
     Show(rightSignal, false);
     if (engine::AudioSource* horn = hornSound.Get()) {
-        if (TransportCorporation* spawner = ExistingInstance<TransportCorporation>()) {
+        TransportCorporation* spawner = ExistingInstance<TransportCorporation>();
+        if (spawner) {
             const int kind = static_cast<int>(hornType);
             if (kind >= 0 && kind < static_cast<int>(spawner->hornClips.size()) && spawner->hornClips[kind]) {
                 horn->clip = spawner->hornClips[kind];
             }
         }
+        if (spawner) horn->dopplerLevel = spawner->dopplerLevel;
         if (SoundController* sound = ExistingInstance<SoundController>()) {
             sound->RegisterEffectSource(horn, hornSoundVolume);
         }
@@ -249,32 +292,18 @@ void AutoPilot::ScanAheadForBike() {
 }
 
 bool AutoPilot::RayMeetsPlayer(const engine::Vector3& origin, const engine::Vector3& dir, float length) const {
-    const BikeController* rider = bike.Get();
-    if (!rider) return false;
-    const engine::Vector3 at = rider->transform().position();
-    const float lo[3] = {at.x - bikeHalfWidth, at.y, at.z - kBikeBodyHalfLength};
-    const float hi[3] = {at.x + bikeHalfWidth, at.y + kBikeBodyHeight, at.z + kBikeBodyHalfLength};
-    const float o[3] = {origin.x, origin.y, origin.z};
-    const float d[3] = {dir.x, dir.y, dir.z};
-    float enter = 0.0f;
-    float leave = length;
-    for (int axis = 0; axis < 3; ++axis) {
-        if (std::fabs(d[axis]) < 1e-6f) {
-            if (o[axis] < lo[axis] || o[axis] > hi[axis]) return false;
-            continue;
-        }
-        float t0 = (lo[axis] - o[axis]) / d[axis];
-        float t1 = (hi[axis] - o[axis]) / d[axis];
-        if (t0 > t1) std::swap(t0, t1);
-        enter = std::max(enter, t0);
-        leave = std::min(leave, t1);
-        if (enter > leave) return false;
+    // Every collider along the ray: other traffic in between does not hide the bike.
+    for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(origin, dir, length)) {
+        if (hit.collider && hit.collider->gameObject()->CompareTag(RideTexts::kPlayerTag)) return true;
     }
-    return true;
+    return false;
 }
 
 void AutoPilot::ToggleHeadlights() {
     headlightsOn = !headlightsOn;
+    for (const auto* lamp : {&leftHeadLight, &rightHeadLight}) {
+        ForEachFlare(*lamp, [](engine::LensFlare& flare) { flare.fadeSpeed = kFlashFadeSpeed; });
+    }
     Show(leftHeadLight, headlightsOn);
     Show(rightHeadLight, headlightsOn);
 }
@@ -332,6 +361,7 @@ void AutoPilot::FixedUpdate() {
     }
     if (hasLightGlare) {
         lightColor.a = std::clamp((kGlareReach - std::fabs(rel)) * 0.0166666f, 0.0f, 1.0f);
+        if (lightMaterial) lightMaterial->SetColor(RideTexts::kGlareColorProperty, lightColor);
     }
 }
 

@@ -14,7 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
-#include "game/ride/RideEngineTypes.h"
+#include "engine/render/Material.h"
 #include "game/ride/RideTypes.h"
 #include "game/state/GameTypes.h"
 #include "game/state/RideSettings.h"

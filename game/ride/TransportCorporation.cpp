@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
 #include "game/resources/WorldTexts.h"
 #include "game/ride/AutoPilot.h"
 #include "game/ride/BikeController.h"
@@ -104,6 +105,7 @@ bool TransportCorporation::AddPooledVehicle(const std::string& templatePath) {
     TrafficVehicle vehicle;
     vehicle.vehicleObject = object;
     vehicle.vehicleTransform = &object->transform();
+    vehicle.vehicleCollider = object->GetComponent<engine::Collider>();
     vehicle.autoPilot = driver;
     driver->isOnOppositeLane = false;
     driver->laneId = 0;

@@ -16,7 +16,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
-#include "game/ride/RideEngineTypes.h"
+#include "engine/physics/Collider.h"
 #include "game/ride/RideExecutionOrder.h"
 #include "game/ride/RoadBlock.h"
 #include "game/state/CreateSingleton.h"

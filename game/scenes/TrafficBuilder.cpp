@@ -6,6 +6,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/resources/RideTexts.h"
 #include "game/resources/RoadBlockTable.h"
 #include "game/resources/SoundClips.h"
@@ -71,6 +73,14 @@ void TrafficBuilder::BuildVehicle(engine::Object& root, const TrafficTemplateRow
     driver->raycastDistance = row.raycastDistance;
     driver->hornSoundVolume = row.hornSoundVolume;
     driver->acceleration = row.acceleration;
+
+    // The body the bike hits and the oncoming vehicles' rays pass: moved by its driver.
+    auto* body = root.AddComponent<engine::Rigidbody>();
+    body->isKinematic = true;
+    body->useGravity = false;
+    auto* collider = root.AddComponent<engine::BoxCollider>();
+    collider->size = {row.width, row.height, row.length};
+    collider->center = {0.0f, row.height * 0.5f, 0.0f};
 
     AddPart(root, WorldTexts::kBodyPart, {0.0f, 0.0f, 0.0f});
     const float lampX = halfWidth - kLampInset;

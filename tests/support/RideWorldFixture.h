@@ -7,6 +7,7 @@
 #include "engine/backend/HeadlessDriver.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
 #include "game/resources/RideTexts.h"
 #include "game/ride/BikeController.h"
 #include "tests/support/EngineFixture.h"
@@ -16,6 +17,9 @@ namespace testsupport {
 
 class RideWorldFixture : public EngineFixture {
 protected:
+    static constexpr float kBikeBodyHeight = 1.6f;
+    static constexpr float kBikeBodyLength = 2.4f;
+
     void SetUp() override { ResetEngineAndGameState(); }
     void TearDown() override { ResetEngineAndGameState(); }
 
@@ -25,6 +29,11 @@ protected:
         object->transform().SetPosition({x, 0.0f, z});
         auto* bike = object->AddComponent<game::BikeController>();
         bike->SetEnabled(false);
+        // The body the traffic's rays meet: as wide as the bike's half width says, a rider high.
+        auto* body = object->AddComponent<engine::BoxCollider>();
+        body->isTrigger = true;
+        body->size = {2.0f * bike->halfWidth, kBikeBodyHeight, kBikeBodyLength};
+        body->center = {0.0f, kBikeBodyHeight * 0.5f, 0.0f};
         return bike;
     }
 

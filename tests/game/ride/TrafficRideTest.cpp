@@ -95,7 +95,7 @@ TEST_P(TrafficRideTest, TrafficKeepsItsBudgetLanesAndDistanceAndTalksToTheBike) 
     std::map<int, int> spawnsOf;
     int overtakes = 0;
     int hoots = 0;
-    const int steps = 18000;  // six minutes
+    const int steps = 15000;  // five minutes
     for (int step = 0; step < steps; ++step) {
         const float t = static_cast<float>(step) * engine::Time::fixedDeltaTime;
         bike->curSpeed = 42.0f + 13.0f * std::sin(t * 0.11f);

@@ -1,0 +1,20 @@
+#pragma once
+// Builds a location's look into the scene being built: the climate control with every
+// location's climates, the twelve lighting presets and the materials it recolours; the track's
+// sky camera, sky (with its sun), sky light and main light; and the road texture switch.
+#include "game/state/GameTypes.h"
+
+namespace game {
+
+class ClimateControl;
+struct WorldMaterials;
+
+class LookBuilder {
+public:
+    // The layer of the sky: drawn by the sky camera only, lit by the sky light only.
+    static constexpr int kSkyLayer = 14;
+
+    static ClimateControl* Build(Location location, const WorldMaterials& materials);
+};
+
+}  // namespace game
