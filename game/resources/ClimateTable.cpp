@@ -91,16 +91,16 @@ std::vector<SkyboxLightings> ClimateTable::LightingPresets() {
     };
     const P rows[] = {
         {T::kLightingHighwayNoon, 1.0f, 0xFFFFFF, 55.0f, 35.0f, 1.15f, 0xFFF4E0},
-        {T::kLightingHighwayEvening, 0.8f, 0xFFC89A, 10.0f, -115.0f, 0.9f, 0xFFB070},
+        {T::kLightingHighwayEvening, 0.8f, 0xFFC89A, 10.0f, -150.0f, 0.9f, 0xFFB070},
         {T::kLightingHighwayNight, 0.35f, 0x9AB0E0, 18.0f, 180.0f, 0.25f, 0x8FA8D8},
         {T::kLightingDesertNoon, 1.1f, 0xFFF8E8, 65.0f, -30.0f, 1.3f, 0xFFF0D0},
-        {T::kLightingDesertEvening, 0.8f, 0xFFB080, 8.0f, 115.0f, 0.95f, 0xFF9A58},
+        {T::kLightingDesertEvening, 0.8f, 0xFFB080, 8.0f, 150.0f, 0.95f, 0xFF9A58},
         {T::kLightingDesertNight, 0.3f, 0xA8A0D0, 20.0f, 180.0f, 0.2f, 0x9A90C8},
         {T::kLightingCityNoon, 0.9f, 0xF0F4FF, 50.0f, 40.0f, 1.0f, 0xFFF6E8},
-        {T::kLightingCityEvening, 0.7f, 0xFFA888, 12.0f, -115.0f, 0.8f, 0xFF9A70},
+        {T::kLightingCityEvening, 0.7f, 0xFFA888, 12.0f, -150.0f, 0.8f, 0xFF9A70},
         {T::kLightingCityNight, 0.3f, 0x8890C0, 18.0f, 180.0f, 0.18f, 0x7A88B8},
         {T::kLightingSnowNoon, 1.0f, 0xF4F8FF, 35.0f, 40.0f, 1.1f, 0xF0F4FF},
-        {T::kLightingSnowEvening, 0.75f, 0xF0B8C8, 8.0f, -115.0f, 0.8f, 0xF0A8A0},
+        {T::kLightingSnowEvening, 0.75f, 0xF0B8C8, 8.0f, -150.0f, 0.8f, 0xF0A8A0},
         {T::kLightingSnowNight, 0.35f, 0xA0B8E8, 18.0f, 180.0f, 0.25f, 0x98B0E8},
     };
     std::vector<SkyboxLightings> presets;

@@ -20,8 +20,12 @@ public:
     static const RoadBlock& CityTwoWay();
     // The blocks of a location's scene, one-way first.
     static std::vector<RoadBlock> ForLocation(Location location);
-    // Half the width of the location's carriageway, kerb to kerb.
+    // Half the width of the location's carriageway, edge line to edge line.
     static float HalfRoadWidth(Location location);
+    // The asphalt beyond each edge line.
+    static constexpr float kShoulder = 0.8f;
+    // Half the paved width: carriageway and shoulders (what the road's texture spans).
+    static float HalfPavedWidth(Location location) { return HalfRoadWidth(location) + kShoulder; }
 };
 
 }  // namespace game

@@ -14,10 +14,14 @@
 
 namespace game {
 
+// How the body is built.
+enum class VehicleShape { Hatchback, Sedan, Taxi, Suv, Pickup, Van, Bus, BoxTruck, Semi };
+
 struct TrafficTemplateRow {
     const char* templatePath;
     // Also the horn it sounds.
     VehicleKind kind;
+    VehicleShape shape;
     float width;
     float height;
     float length;

@@ -17,6 +17,7 @@ inline constexpr const char* kPieceTunnelApproach = "Tunnel approach";
 inline constexpr const char* kPieceTunnelEntry = "Tunnel entry";
 inline constexpr const char* kPieceTunnelInside = "Tunnel";
 inline constexpr const char* kPieceTunnelExit = "Tunnel exit";
+inline constexpr const char* kLampPart = "Lamp";
 
 // --- traffic templates and their parts ---------------------------------------------------------
 inline constexpr const char* kTrafficHatchback = "Traffic/Hatchback";

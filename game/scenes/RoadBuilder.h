@@ -7,12 +7,15 @@ namespace game {
 
 class PathOrganizer;
 struct RoadLayout;
+struct WorldMaterials;
 
 class RoadBuilder {
 public:
-    // The organizer wakes (hiding every piece) once it holds all of them.
-    static PathOrganizer* Build(const RoadLayout& layout);
-    static PathOrganizer* Build(Location location);
+    // The organizer wakes (hiding every piece) once it holds all of them. Given the world's
+    // materials, each piece is drawn and lit: its street lamps shine from evening on, its tunnel
+    // lights always.
+    static PathOrganizer* Build(const RoadLayout& layout, const WorldMaterials* materials = nullptr);
+    static PathOrganizer* Build(Location location, const WorldMaterials* materials = nullptr);
 };
 
 }  // namespace game

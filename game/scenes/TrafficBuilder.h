@@ -10,15 +10,18 @@ namespace game {
 
 class TransportCorporation;
 struct TrafficTemplateRow;
+struct WorldMaterials;
 
 class TrafficBuilder {
 public:
-    // Registers one template per row of the traffic table (safe to call again).
-    static void RegisterTemplates();
+    // Registers one template per row of the traffic table (safe to call again); given the
+    // world's materials, the vehicles are drawn with them.
+    static void RegisterTemplates(const WorldMaterials* materials = nullptr);
     // Fills a template's root object.
-    static void BuildVehicle(engine::Object& root, const TrafficTemplateRow& row);
+    static void BuildVehicle(engine::Object& root, const TrafficTemplateRow& row,
+                             const WorldMaterials* materials = nullptr);
     // The location's road blocks and the pool's templates, and the spawner with its horns.
-    static TransportCorporation* Build(Location location);
+    static TransportCorporation* Build(Location location, const WorldMaterials* materials = nullptr);
 };
 
 }  // namespace game

@@ -16,8 +16,6 @@ using engine::Material;
 using engine::Shader;
 using engine::Texture;
 
-// The road's texture spans the carriageway and a shoulder on each side.
-constexpr float kShoulder = 0.8f;
 constexpr int kRoadTextureSize = 256;
 constexpr int kFacadeWidth = 64;
 constexpr int kFacadeHeight = 128;
@@ -36,13 +34,13 @@ std::shared_ptr<Material> Lamp(const Color& color, const char* name) {
 }
 
 engine::RoadMarkingStyle Markings(Location location, const LocationPalette& palette) {
-    const float width = 2.0f * (RoadBlockTable::HalfRoadWidth(location) + kShoulder);
+    const float width = 2.0f * RoadBlockTable::HalfPavedWidth(location);
     engine::RoadMarkingStyle style;
     style.lanes = 4;
     style.asphalt = palette.asphaltDay;
     style.line = palette.roadLine;
     style.edgeLine = palette.roadLine;
-    style.edgeInset = kShoulder / width;
+    style.edgeInset = RoadBlockTable::kShoulder / width;
     style.lineWidth = 0.14f / width;
     return style;
 }
