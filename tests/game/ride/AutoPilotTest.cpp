@@ -33,6 +33,8 @@ class DriverTest : public testsupport::RideWorldFixture {
 protected:
     void SetUp() override {
         RideWorldFixture::SetUp();
+        // The sound controller and the spawner come first: the rules reach both as they wake.
+        sound = MakeSound(true);
         bike = MakeBike(RoadBlockTable::OneWay().lanes[1], 1000.0f);
         bike->maxSpeed = 60.0f;
         bike->curSpeed = 50.0f;
@@ -87,6 +89,7 @@ protected:
         return sound;
     }
 
+    SoundController* sound = nullptr;
     BikeController* bike = nullptr;
     TransportCorporation* spawner = nullptr;
     PlayManager* rules = nullptr;
@@ -275,7 +278,7 @@ TEST_F(DriverTest, LaneChangeEndsExactlyInTheNewLaneWithTheSignalOfItsSide) {
 }
 
 TEST_F(DriverTest, OncomingVehicleHootsAndFlashesAtABikeInItsPath) {
-    SoundController* sound = MakeSound(false);
+    sound->effectsMuted = false;
     spawner->roadBlock = RoadBlockTable::TwoWay();
     const float oncomingLane = RoadBlockTable::TwoWay().oppositeLanes[0];
     struct Case {

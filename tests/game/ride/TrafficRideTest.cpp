@@ -64,18 +64,18 @@ TEST_P(TrafficRideTest, TrafficKeepsItsBudgetLanesAndDistanceAndTalksToTheBike) 
     soundObject->SetActive(false);
     soundObject->AddComponent<SoundController>()->effectsMuted = false;
     soundObject->SetActive(true);
-    engine::Object* rulesObject = engine::Object::Create("Rules");
-    auto* rules = rulesObject->AddComponent<PlayManager>();
-    rules->SetEnabled(false);
-
     BikeController* bike = MakeBike();
     bike->maxSpeed = 60.0f;
     RoadBuilder::Build(ride.location);
     TransportCorporation* spawner = TrafficBuilder::Build(ride.location);
+    // The rules wake last, as in a ride scene where every object exists first: they choose the
+    // road block of the location and direction. Their own scoring steps are left out.
+    engine::Object* rulesObject = engine::Object::Create("Rules");
+    rulesObject->SetActive(false);
+    auto* rules = rulesObject->AddComponent<PlayManager>();
+    rules->SetEnabled(false);
+    rulesObject->SetActive(true);
     const bool twoWay = ride.direction == TrafficDirection::TwoWay;
-    const bool city = ride.location == Location::City;
-    spawner->SelectRoadBlock(city ? (twoWay ? RideTexts::kRoadBlockCityTwoWay : RideTexts::kRoadBlockCityOneWay)
-                                  : (twoWay ? RideTexts::kRoadBlockTwoWay : RideTexts::kRoadBlockOneWay));
     StepOnce();
     const RoadBlock block = spawner->roadBlock;
     ASSERT_TRUE(block.IsUsable());
