@@ -23,7 +23,7 @@
 namespace game {
 namespace {
 
-struct GroupSpec {
+struct GroupShape {
     std::string name;
     int loopCount;
     bool hasTunnel;
@@ -42,7 +42,7 @@ protected:
 
     // A road of groups whose pieces are named "<group> S", "<group> 0".., "<group> E"; laid out
     // the way a scene sets its fields, before the organizer wakes.
-    PathOrganizer* BuildRoad(const std::vector<GroupSpec>& specs, float tunnelDistance = 270.0f,
+    PathOrganizer* BuildRoad(const std::vector<GroupShape>& shapes, float tunnelDistance = 270.0f,
                              float tunnelHalf = 180.0f, float shadow = 40.0f) {
         engine::Object* holder = engine::Object::Create("Road");
         holder->SetActive(false);
@@ -50,16 +50,16 @@ protected:
         road->tunnelDistanceToStartingRoad = tunnelDistance;
         road->tunnelHalfLength = tunnelHalf;
         road->tunnelShadowLength = shadow;
-        for (const GroupSpec& spec : specs) {
+        for (const GroupShape& shape : shapes) {
             RoadGroup group;
-            group.groupName = spec.name;
-            group.loopCount = spec.loopCount;
-            group.hasTunnel = spec.hasTunnel;
-            group.startingRoadPart = engine::Object::Create(spec.name + " S");
-            for (int i = 0; i < spec.innerCount; ++i) {
-                group.innerRoadParts.emplace_back(engine::Object::Create(spec.name + " " + std::to_string(i)));
+            group.groupName = shape.name;
+            group.loopCount = shape.loopCount;
+            group.hasTunnel = shape.hasTunnel;
+            group.startingRoadPart = engine::Object::Create(shape.name + " S");
+            for (int i = 0; i < shape.innerCount; ++i) {
+                group.innerRoadParts.emplace_back(engine::Object::Create(shape.name + " " + std::to_string(i)));
             }
-            group.endingRoadPart = engine::Object::Create(spec.name + " E");
+            group.endingRoadPart = engine::Object::Create(shape.name + " E");
             road->roadGroups.push_back(std::move(group));
         }
         holder->SetActive(true);
