@@ -1,11 +1,11 @@
 #pragma once
 // Texts of the ride's world: the road, the traffic and the location look. Names of scene
 // objects and templates, the climate and lighting preset names, and the messages the world's
-// components log when the scene's data cannot be used as it stands.
+// components log when the scene's data cannot be used as it stands. The roots of the road and
+// the traffic, the sky camera and the sky light take the ride scene's names (RideSceneTexts).
 namespace game::WorldTexts {
 
 // --- scene objects -----------------------------------------------------------------------------
-inline constexpr const char* kRoadObject = "Road";
 // A road piece's object: its group's name, this separator, its kind.
 inline constexpr const char* kPieceNameSeparator = " / ";
 inline constexpr const char* kPieceStraight = "Straight";
@@ -18,6 +18,7 @@ inline constexpr const char* kPieceTunnelEntry = "Tunnel entry";
 inline constexpr const char* kPieceTunnelInside = "Tunnel";
 inline constexpr const char* kPieceTunnelExit = "Tunnel exit";
 inline constexpr const char* kLampPart = "Lamp";
+inline constexpr const char* kStartApron = "Start apron";
 
 // --- traffic templates and their parts ---------------------------------------------------------
 inline constexpr const char* kTrafficHatchback = "Traffic/Hatchback";
@@ -30,7 +31,6 @@ inline constexpr const char* kTrafficCityBus = "Traffic/CityBus";
 inline constexpr const char* kTrafficCoach = "Traffic/Coach";
 inline constexpr const char* kTrafficBoxTruck = "Traffic/BoxTruck";
 inline constexpr const char* kTrafficSemi = "Traffic/Semi";
-inline constexpr const char* kTrafficObject = "Traffic";
 inline constexpr const char* kLeftSignalPart = "LeftSignal";
 inline constexpr const char* kRightSignalPart = "RightSignal";
 inline constexpr const char* kLeftStopLightPart = "LeftStopLight";
@@ -47,10 +47,8 @@ inline constexpr const char* kWheelPart = "Wheel";
 
 // --- the location look's objects -------------------------------------------------------------
 inline constexpr const char* kLookObject = "Look";
-inline constexpr const char* kSkyCameraObject = "SkyCamera";
 inline constexpr const char* kSkyObject = "Sky";
 inline constexpr const char* kSunObject = "Sun";
-inline constexpr const char* kSkyLightObject = "SkyLight";
 
 // --- road ------------------------------------------------------------------------------------
 inline constexpr const char* kNoRoadGroupsError = "Road: the scene has no road groups, so no road is laid";

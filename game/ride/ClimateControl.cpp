@@ -57,6 +57,12 @@ int ClimateControl::FindLightingPreset(std::string_view name) const {
     return -1;
 }
 
+void ClimateControl::PaintSky(engine::Material& sky, const Climate& climate) {
+    sky.SetColor(engine::Material::kSkyTopColor, climate.skyColor);
+    sky.SetColor(engine::Material::kSkyHorizonColor, climate.fogColor);
+    sky.SetColor(engine::Material::kSkyBottomColor, climate.bottomColor);
+}
+
 void ClimateControl::ApplyClimate() {
     const Location location = RideSettings::location;
     const TimeOfDay time = RideSettings::timeOfDay;
@@ -75,11 +81,7 @@ void ClimateControl::ApplyClimate() {
     }
     const TrackSpecifics* track = engine::Object::FindFirstObjectOfType<TrackSpecifics>();
     if (track && track->skyCamera) track->skyCamera->backgroundColor = climate.bottomColor;
-    if (track && track->skyMaterial) {
-        track->skyMaterial->SetColor(engine::Material::kSkyTopColor, climate.skyColor);
-        track->skyMaterial->SetColor(engine::Material::kSkyHorizonColor, climate.fogColor);
-        track->skyMaterial->SetColor(engine::Material::kSkyBottomColor, climate.bottomColor);
-    }
+    if (track && track->skyMaterial) PaintSky(*track->skyMaterial, climate);
     ApplySkyForClimate(climate);
     ApplyFogAndAmbient(climate);
     ApplyMaterialColors(climate);

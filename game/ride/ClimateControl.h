@@ -88,6 +88,9 @@ public:
     const std::vector<Climate>& WeatherList(Location location) const;
     // Index of the preset with this name, -1 when none has it.
     int FindLightingPreset(std::string_view name) const;
+    // The sky's gradient of a climate: its ambient sky colour overhead, its fog at the horizon,
+    // its background colour below.
+    static void PaintSky(engine::Material& sky, const Climate& climate);
 
 private:
     // Selects the preset named by the climate (or the location's default) and applies it.

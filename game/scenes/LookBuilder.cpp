@@ -10,11 +10,14 @@
 #include "game/resources/ClimateTable.h"
 #include "game/resources/LocationPaletteTable.h"
 #include "game/resources/RideTexts.h"
+#include "game/resources/RideSceneTexts.h"
 #include "game/resources/WorldTexts.h"
 #include "game/ride/ClimateControl.h"
 #include "game/ride/SetRoadTexture.h"
 #include "game/ride/TrackSpecifics.h"
+#include "game/ride/WobbleCamera.h"
 #include "game/scenes/WorldMaterials.h"
+#include "game/state/RideSettings.h"
 
 namespace game {
 
@@ -35,14 +38,32 @@ engine::Object* Child(engine::Object& parent, const char* name) {
     return child;
 }
 
-void BuildTrack(engine::Object& look, TrackSpecifics& track, const WorldMaterials& materials) {
-    engine::Object* cameraObject = Child(look, WorldTexts::kSkyCameraObject);
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
+// The scene's object when it has one, else one of the look's own.
+engine::Object* Adopt(engine::Object* existing, engine::Object& look, const char* name) {
+    return existing ? existing : Child(look, name);
+}
+
+template <class T>
+T* Ensure(engine::Object& object) {
+    if (T* found = object.GetComponent<T>()) return found;
+    return object.AddComponent<T>();
+}
+
+void BuildTrack(engine::Object& look, TrackSpecifics& track, const WorldMaterials& materials, const LookObjects& scene) {
+    engine::Object* cameraObject = Adopt(scene.skyCamera, look, RideSceneTexts::kSkyCameraObject);
+    auto* camera = Ensure<engine::Camera>(*cameraObject);
     camera->depth = kSkyCameraDepth;
     camera->farClipPlane = kSkyCameraFar;
     camera->clearFlags = engine::CameraClearFlags::Skybox;
     camera->cullingMask = 1 << LookBuilder::kSkyLayer;
     track.skyCamera = camera;
+    if (scene.mainCamera) {
+        if (auto* main = scene.mainCamera->GetComponent<engine::Camera>()) {
+            main->cullingMask &= ~(1 << LookBuilder::kSkyLayer);
+            main->clearFlags = engine::CameraClearFlags::Depth;
+        }
+        if (auto* shake = scene.mainCamera->GetComponent<WobbleCamera>()) shake->skyCamera = camera;
+    }
 
     engine::Object* sky = Child(look, WorldTexts::kSkyObject);
     sky->SetLayer(LookBuilder::kSkyLayer);
@@ -59,13 +80,11 @@ void BuildTrack(engine::Object& look, TrackSpecifics& track, const WorldMaterial
     disc->SetSharedMaterial(sunMaterial);
     track.skyObject = &sky->transform();
 
-    engine::Object* skyLightObject = Child(look, WorldTexts::kSkyLightObject);
-    auto* skyLight = skyLightObject->AddComponent<engine::Light>();
+    auto* skyLight = Ensure<engine::Light>(*Adopt(scene.skyLight, look, RideSceneTexts::kSkyLightObject));
     skyLight->cullingMask = 1 << LookBuilder::kSkyLayer;
     track.skyLight = skyLight;
 
-    engine::Object* mainLightObject = Child(look, RideTexts::kMainLightName);
-    auto* mainLight = mainLightObject->AddComponent<engine::Light>();
+    auto* mainLight = Ensure<engine::Light>(*Adopt(scene.mainLight, look, RideTexts::kMainLightName));
     mainLight->cullingMask = ~(1 << LookBuilder::kSkyLayer);
     track.directionalLight = mainLight;
 
@@ -73,15 +92,23 @@ void BuildTrack(engine::Object& look, TrackSpecifics& track, const WorldMaterial
     engine::RenderSettings::skybox = materials.sky;
 }
 
+// Until the ride applies its climate, the sky shows the location's climate of the chosen time.
+void PaintFirstSky(Location location, const WorldMaterials& materials) {
+    const std::vector<Climate> climates = ClimateTable::ForLocation(location);
+    const auto time = static_cast<std::size_t>(RideSettings::timeOfDay);
+    if (materials.sky && time < climates.size()) ClimateControl::PaintSky(*materials.sky, climates[time]);
+}
+
 }  // namespace
 
-ClimateControl* LookBuilder::Build(Location location, const WorldMaterials& materials) {
+ClimateControl* LookBuilder::Build(Location location, const WorldMaterials& materials, const LookObjects& scene) {
     const LocationPalette& palette = LocationPaletteTable::For(location);
     engine::Object* look = engine::Object::Create(WorldTexts::kLookObject);
     look->SetActive(false);
 
     auto* track = look->AddComponent<TrackSpecifics>();
-    BuildTrack(*look, *track, materials);
+    BuildTrack(*look, *track, materials, scene);
+    PaintFirstSky(location, materials);
 
     auto* climate = look->AddComponent<ClimateControl>();
     climate->highwayWeatherList = ClimateTable::ForLocation(Location::Highway);

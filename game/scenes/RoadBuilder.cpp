@@ -11,6 +11,7 @@
 #include "game/scenes/WorldMaterials.h"
 #include "game/state/RideSettings.h"
 #include "game/resources/RoadLayoutTable.h"
+#include "game/resources/RideSceneTexts.h"
 #include "game/resources/WorldTexts.h"
 #include "game/ride/PathOrganizer.h"
 
@@ -83,7 +84,7 @@ PathOrganizer* RoadBuilder::Build(Location location, const WorldMaterials* mater
 }
 
 PathOrganizer* RoadBuilder::Build(const RoadLayout& layout, const WorldMaterials* materials) {
-    engine::Object* road = engine::Object::Create(WorldTexts::kRoadObject);
+    engine::Object* road = engine::Object::Create(RideSceneTexts::kRoadObject);
     // Asleep until it holds its pieces: its wake-up hides them and sets the first threshold.
     road->SetActive(false);
     auto* organizer = road->AddComponent<PathOrganizer>();
@@ -102,6 +103,14 @@ PathOrganizer* RoadBuilder::Build(const RoadLayout& layout, const WorldMaterials
         for (RoadPieceKind kind : row.innerPieces) group.innerRoadParts.emplace_back(maker.Make(row, kind));
         group.endingRoadPart = maker.Make(row, row.endingPiece);
         organizer->roadGroups.push_back(std::move(group));
+    }
+    if (materials) {
+        // A plain piece behind the start, so that a camera behind the bike sees road there on
+        // the first frames; it is none of the organizer's and stays where it is.
+        engine::Object* apron = engine::Object::Create(WorldTexts::kStartApron);
+        apron->transform().SetParent(&road->transform(), false);
+        apron->transform().SetLocalPosition({0.0f, layout.terrainOffsetY, -layout.roadLength});
+        maker.Dress(*apron, RoadPieceKind::Straight);
     }
     road->SetActive(true);
     return organizer;

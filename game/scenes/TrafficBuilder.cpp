@@ -14,6 +14,7 @@
 #include "game/resources/RoadBlockTable.h"
 #include "game/resources/SoundClips.h"
 #include "game/resources/TrafficTemplateTable.h"
+#include "game/resources/RideSceneTexts.h"
 #include "game/resources/WorldTexts.h"
 #include "game/ride/AutoPilot.h"
 #include "game/ride/ListTransporters.h"
@@ -150,7 +151,7 @@ void TrafficBuilder::BuildVehicle(engine::Object& root, const TrafficTemplateRow
 
 TransportCorporation* TrafficBuilder::Build(Location location, const WorldMaterials* materials) {
     RegisterTemplates(materials);
-    engine::Object* traffic = engine::Object::Create(WorldTexts::kTrafficObject);
+    engine::Object* traffic = engine::Object::Create(RideSceneTexts::kTrafficObject);
     traffic->SetActive(false);
     auto* list = traffic->AddComponent<ListTransporters>();
     list->trafficTemplatesHighGfx = TrafficTemplateTable::PoolPaths();
