@@ -44,13 +44,15 @@ inline constexpr ControlRow kBrake{ControlButtonKind::Brake, "BrakeButton", {101
 inline constexpr ControlRow kThrottle{ControlButtonKind::Throttle, "ThrottleButton", {1170, 120}, {150, 180},
                                       engine::SpriteId::ArrowUp, "GAS"};
 
-// Shared, in the same place in every variant.
+// Shared, in the same place in every variant. The fly-in (ControlButtonAnimation) brings the horn
+// and the light to x 92 and 192 from the left edge, the look buttons in from the left and the
+// wheelie button in from the right, so they stand on those sides.
 inline constexpr ControlRow kShared[] = {
     {ControlButtonKind::WheelsUp, "WheelieButton", {1170, 290}, {110, 110}, engine::SpriteId::ArrowUp, "WHEELIE"},
-    {ControlButtonKind::Horn, "HornButton", {1050, 250}, {90, 90}, engine::SpriteId::IconSound, "HORN"},
-    {ControlButtonKind::Light, "LightButton", {1050, 360}, {80, 80}, engine::SpriteId::RadialGlow, "LIGHT"},
-    {ControlButtonKind::LookLeft, "LookLeftButton", {60, 400}, {80, 80}, engine::SpriteId::ArrowLeft, "LOOK"},
-    {ControlButtonKind::LookRight, "LookRightButton", {1220, 470}, {80, 80}, engine::SpriteId::ArrowRight, "LOOK"},
+    {ControlButtonKind::Horn, "HornButton", {92, 290}, {86, 86}, engine::SpriteId::IconSound, "HORN"},
+    {ControlButtonKind::Light, "LightButton", {192, 290}, {86, 86}, engine::SpriteId::RadialGlow, "LIGHT"},
+    {ControlButtonKind::LookLeft, "LookLeftButton", {60, 410}, {76, 76}, engine::SpriteId::ArrowLeft, "LOOK"},
+    {ControlButtonKind::LookRight, "LookRightButton", {150, 410}, {76, 76}, engine::SpriteId::ArrowRight, "LOOK"},
 };
 // The manual gear buttons, shown only with manual gears.
 inline constexpr ControlRow kGears[] = {

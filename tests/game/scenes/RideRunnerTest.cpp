@@ -10,7 +10,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "game/resources/RideSceneTexts.h"
+#include "game/resources/RideTexts.h"
 #include "game/resources/SceneNames.h"
 #include "game/ride/RideOutcome.h"
 #include "game/scenes/HeadlessRide.h"
@@ -115,10 +117,13 @@ TEST_F(RideRunnerTest, TheSummarySaysWhatTheRideEarnedAndHowItStopped) {
 }
 
 TEST_F(RideRunnerTest, TheSameRideAndSeedGiveTheSameSummaryAndADifferentSeedAnotherHash) {
+    // Each ride starts from the same save: a rider who has seen the first ride's controls help
+    // (the first ride of all stops the time for it).
     const auto ride = [this](std::uint64_t seed) {
         Quit();
         engine::Random::SetGlobalSeed(seed);
         Launch();
+        engine::PlayerPrefs::SetInt(RideTexts::kControlsHelpCountKey, 1);
         RideSummary summary;
         std::string error;
         EXPECT_TRUE(HeadlessRide::Ride({.mode = Mode::Relax, .trafficPercent = 100}, 120, seed, summary, error))
