@@ -17,6 +17,11 @@ std::vector<AudioSource*>& AllSources() {
 
 AudioSource::AudioSource() { AllSources().push_back(this); }
 
+AudioSource::AudioSource(const AudioSource& other)
+    : Component(other), clip(other.clip), loop(other.loop), mute(other.mute), volume_(other.volume_) {
+    AllSources().push_back(this);
+}
+
 AudioSource::~AudioSource() { std::erase(AllSources(), this); }
 
 float AudioSource::effectiveVolume() const {

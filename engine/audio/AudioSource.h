@@ -13,6 +13,9 @@ namespace engine {
 class AudioSource : public Component {
 public:
     AudioSource();
+    // A copy (an instantiated object's) takes the settings: clip, loop, mute, volume. It is not
+    // playing, and it is advanced like any other source.
+    AudioSource(const AudioSource& other);
     ~AudioSource() override;
 
     std::shared_ptr<AudioClip> clip;

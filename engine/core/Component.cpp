@@ -1,7 +1,9 @@
 #include "engine/core/Component.h"
 
+#include "engine/core/ComponentType.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/core/Object.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/RoutineScheduler.h"
 
 namespace engine {
 
@@ -10,23 +12,54 @@ Transform& Component::transform() const { return object_->transform(); }
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
-    if (object_) detail::Runtime::Get().OnEnabledChanged(this);
+    if (object_) detail::Lifecycle::Get().OnEnabledChanged(this);
 }
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && object_ && object_->activeInHierarchy() && !destroyRequested_;
 }
 
+const std::string& Component::typeName() const {
+    static const std::string unknown;
+    return type_ ? type_->name : unknown;
+}
+
 RoutineHandle Component::StartRoutine(Routine routine) {
-    return detail::Runtime::Get().StartRoutine(this, std::move(routine));
+    return detail::RoutineScheduler::Get().Start(this, std::move(routine));
 }
 
 void Component::StopRoutine(RoutineHandle handle) {
-    if (handle) detail::Runtime::Get().StopRoutine(this, handle);
+    if (handle) detail::RoutineScheduler::Get().Stop(this, handle);
 }
 
-void Component::StopAllRoutines() { detail::Runtime::Get().StopAllRoutines(this); }
+void Component::StopAllRoutines() { detail::RoutineScheduler::Get().StopAll(this); }
 
-int Component::RunningRoutineCount() const { return detail::Runtime::Get().RunningRoutineCount(this); }
+int Component::RunningRoutineCount() const { return detail::RoutineScheduler::Get().RunningCount(this); }
+
+void Component::Invoke(Callback callback, detail::RuntimeKey) {
+    switch (callback) {
+        case Callback::Awake: Awake(); break;
+        case Callback::OnEnable: OnEnable(); break;
+        case Callback::Start: Start(); break;
+        case Callback::FixedUpdate: FixedUpdate(); break;
+        case Callback::Update: Update(); break;
+        case Callback::LateUpdate: LateUpdate(); break;
+        case Callback::OnDisable: OnDisable(); break;
+        case Callback::OnDestroy: OnDestroy(); break;
+        case Callback::OnApplicationPause: OnApplicationPause(true); break;
+        case Callback::OnApplicationResume: OnApplicationPause(false); break;
+    }
+}
+
+void Component::Bind(Object* owner, const detail::ComponentType& type, std::uint64_t serial, detail::RuntimeKey) {
+    object_ = owner;
+    type_ = &type;
+    serial_ = serial;
+}
+
+void Component::Retire(detail::RuntimeKey) {
+    state_ = LifecycleState::Dead;
+    MarkDead();
+}
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 #pragma once
-// The frame loop. One call of Frame is one frame; see Engine.cpp for the exact order.
+// The frame loop. One call of Frame is one frame; see FrameLoop.cpp for the exact order.
 #include <functional>
 
 #include "engine/core/Module.h"
@@ -13,9 +13,9 @@ public:
     // True while Frame runs.
     static bool InFrame();
 
-    // Destroys every scene and object and returns the engine's state (scenes, hooks, and every
-    // registered module: time, random streams, log, application facts, quality, audio, ...) to
-    // start-up values. For tests and restarts: a test fixture needs only this call.
+    // Destroys every scene and object and returns the engine's state (scenes, templates, hooks,
+    // and every registered module: time, random streams, log, application facts, quality,
+    // audio, ...) to start-up values. For tests and restarts: a test fixture needs only this call.
     static void Reset();
 
     // Registers a callback run at the given phase of every frame, after the modules of that

@@ -13,7 +13,6 @@ namespace engine {
 class EngineObject {
 public:
     EngineObject() : alive_(std::make_shared<char>(0)) {}
-    EngineObject(const EngineObject&) = delete;
     EngineObject& operator=(const EngineObject&) = delete;
     virtual ~EngineObject() = default;
 
@@ -22,6 +21,8 @@ public:
     std::weak_ptr<char> AliveToken() const { return alive_; }
 
 protected:
+    // A copy is a new thing with a life of its own: handles to the original do not name it.
+    EngineObject(const EngineObject&) : EngineObject() {}
     void MarkDead() { alive_.reset(); }
 
 private:

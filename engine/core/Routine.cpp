@@ -1,6 +1,6 @@
 #include "engine/core/Routine.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/core/RoutineScheduler.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -9,7 +9,7 @@ bool Routine::await_suspend(Handle parent) {
     Handle child = Release();
     child.resume();
     if (child.done() || child.promise().error) {
-        detail::Runtime::ReportRoutineError(child);
+        detail::RoutineScheduler::ReportError(child);
         child.destroy();
         return false;  // the caller goes on at once
     }

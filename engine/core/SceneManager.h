@@ -16,12 +16,16 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/RuntimeKey.h"
+
 namespace engine {
 
 class Scene;
 
 class AsyncOperation {
 public:
+    AsyncOperation(std::string sceneName, detail::RuntimeKey) : sceneName_(std::move(sceneName)) {}
+
     float progress() const { return progress_; }
     bool isDone() const { return isDone_; }
     // While false, the load holds at progress 0.9 and the scene is not switched.
@@ -30,9 +34,13 @@ public:
     std::function<void()> completed;
     const std::string& sceneName() const { return sceneName_; }
 
+    // --- for the scene loader only ---
+    // One more frame of loading, of `frames` in all.
+    void AdvanceLoad(int frames, detail::RuntimeKey);
+    bool Loaded(int frames) const { return framesLoaded_ >= frames; }
+    void Finish(detail::RuntimeKey);
+
 private:
-    friend class SceneManager;
-    friend struct SceneManagerAccess;
     std::string sceneName_;
     int framesLoaded_ = 0;
     float progress_ = 0.0f;

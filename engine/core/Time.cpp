@@ -1,5 +1,7 @@
 #include "engine/core/Time.h"
 
+#include <cmath>
+
 namespace engine {
 
 void Time::Reset() {
@@ -20,6 +22,12 @@ void Time::Reset() {
     interpolationAlpha = 0.0f;
     frameCount = 0;
     inFixedTimeStep = false;
+}
+
+bool detail::TimeReached(double now, double until) {
+    if (std::isnan(until)) return true;
+    const double tolerance = 1e-6 + 1e-7 * std::fabs(until);
+    return now + tolerance >= until;
 }
 
 }  // namespace engine

@@ -46,4 +46,12 @@ struct Time {
     static void Reset();
 };
 
+namespace detail {
+// Whether a clock reading `now` has reached `until`. Frame times are floats (0.1 s is
+// 0.100000001..., 0.02 s is 0.0199999995...), so summed frame times land a hair off the exact
+// sum; a time counts as reached within a few microseconds of it, so that three frames of 0.1 s
+// reach 0.3 s on the third frame, not the fourth. NaN counts as reached.
+bool TimeReached(double now, double until);
+}  // namespace detail
+
 }  // namespace engine

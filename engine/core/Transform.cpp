@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
@@ -166,7 +166,7 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         newParent->children_.push_back(this);
         // Children live in their parent's scene.
         Scene* target = newParent->gameObject()->scene();
-        if (target != owner->scene()) detail::Runtime::Get().MoveToScene(owner, target);
+        if (target != owner->scene()) detail::Lifecycle::Get().MoveToScene(owner, target);
     }
     if (worldPositionStays) {
         const Vector3 parentScale = parent_ ? parent_->lossyScale() : Vector3::One();
@@ -175,12 +175,12 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * worldRot : worldRot;
     }
     MarkDirty();
-    detail::Runtime::Get().OnReparented(owner);
-    detail::Runtime::Get().OnActiveChanged(owner, wasActive);
+    detail::Lifecycle::Get().OnReparented(owner);
+    detail::Lifecycle::Get().OnActiveChanged(owner, wasActive);
     return true;
 }
 
-void Transform::TakeOver(Transform& old) {
+void Transform::TakeOver(Transform& old, detail::RuntimeKey) {
     localPosition_ = old.localPosition_;
     localRotation_ = old.localRotation_;
     localScale_ = old.localScale_;
@@ -191,6 +191,17 @@ void Transform::TakeOver(Transform& old) {
     for (Transform* child : children_) child->parent_ = this;
     old.parent_ = nullptr;
     MarkDirty();
+}
+
+void Transform::UnlinkFromParent(detail::RuntimeKey) {
+    if (parent_ == nullptr) return;
+    std::erase(parent_->children_, this);
+    parent_ = nullptr;
+}
+
+void Transform::ForgetLinks(detail::RuntimeKey) {
+    children_.clear();
+    parent_ = nullptr;
 }
 
 }  // namespace engine

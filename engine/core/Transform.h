@@ -13,12 +13,10 @@
 namespace engine {
 
 class Object;
-namespace detail { class Runtime; }
 
 class Transform : public Component {
 public:
     Transform() = default;
-    Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
     const Vector3& localPosition() const { return localPosition_; }
@@ -79,7 +77,23 @@ public:
     void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
     void SetAsFirstSibling() { SetSiblingIndex(0); }
 
+    // --- for the object runtime only ---
+    // Takes the hierarchy place and local values of another transform (when a RectTransform
+    // replaces a plain one).
+    void TakeOver(Transform& old, detail::RuntimeKey);
+    // Leaves the parent's child list, with no callbacks and no change of the cached pose (the
+    // object is on its way out).
+    void UnlinkFromParent(detail::RuntimeKey);
+    // Drops the links to parent and children without touching them (they go together).
+    void ForgetLinks(detail::RuntimeKey);
+
 protected:
+    // Copies the local values (for a copied RectTransform); the copy has no parent or children.
+    Transform(const Transform& other)
+        : Component(other),
+          localPosition_(other.localPosition_),
+          localRotation_(other.localRotation_),
+          localScale_(other.localScale_) {}
     // The plain transform takes no lifecycle callbacks; it is data for the rest.
     bool ReceivesCallbacks() const override { return false; }
     // Called whenever the world pose of this transform may have changed.
@@ -88,12 +102,6 @@ protected:
     void MarkDirty();
 
 private:
-    friend class Object;
-    friend class detail::Runtime;
-    // Takes the hierarchy place and local values of another transform (when a RectTransform
-    // replaces a plain one).
-    void TakeOver(Transform& old);
-
     Vector3 localPosition_{};
     Quaternion localRotation_ = Quaternion::Identity();
     Vector3 localScale_ = Vector3::One();

@@ -167,4 +167,25 @@ TEST_F(AudioSourceTest, FramesAdvanceSoundByRealTimeWhateverTheTimeScale) {
     EXPECT_FALSE(s->isPlaying());
 }
 
+TEST_F(AudioSourceTest, AnInstantiatedCopyKeepsTheSettingsAndPlaysOnItsOwn) {
+    AudioSource* original = MakeSource(1.0f, true);
+    original->mute = true;
+    original->SetVolume(0.4f);
+    original->Play();
+    AudioSource::AdvanceAll(0.3f);
+    Object* copyObject = Object::Instantiate(original->gameObject());
+    ASSERT_NE(copyObject, nullptr);
+    auto* copy = copyObject->GetComponent<AudioSource>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->clip, original->clip);
+    EXPECT_TRUE(copy->loop);
+    EXPECT_TRUE(copy->mute);
+    EXPECT_FLOAT_EQ(copy->volume(), 0.4f);
+    EXPECT_FALSE(copy->isPlaying());
+    copy->Play();
+    AudioSource::AdvanceAll(0.25f);
+    EXPECT_FLOAT_EQ(copy->time(), 0.25f);
+    EXPECT_FLOAT_EQ(original->time(), 0.55f);
+}
+
 }  // namespace
