@@ -81,14 +81,9 @@ bool IsActive(const engine::Ref<engine::Object>& object) {
 
 void GameUI::Start() {
     // 1. The bike and its follow camera.
-    motorMover = nullptr;
-    followCamera = nullptr;
-    for (BikeController* bike : engine::Object::FindObjectsOfType<BikeController>()) {
-        if (!bike->gameObject()->CompareTag(RideTexts::kPlayerTag)) continue;
-        motorMover = bike;
-        followCamera = bike->gameObject()->GetComponent<FollowCamera>();
-        break;
-    }
+    engine::Object* player = engine::Object::FindWithTag(RideTexts::kPlayerTag);
+    motorMover = player != nullptr ? player->GetComponent<BikeController>() : nullptr;
+    followCamera = player != nullptr ? player->GetComponent<FollowCamera>() : nullptr;
 
     // 2. Widgets that wait for the first countdown, and no crash overlays.
     InGameUIManager* hud = Hud();

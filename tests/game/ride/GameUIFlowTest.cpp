@@ -265,7 +265,7 @@ TEST_F(GameUIFlowTest, TheAutomaticReviveCentresTheSteering) {
 
 TEST_F(GameUIFlowTest, TheStartBindsTheTaggedBikeAndHidesTheWaitingWidgets) {
     // An untagged bike (a showroom model, say) is not the player's.
-    engine::Object::Create("Decoy")->AddComponent<game::BikeController>();
+    addToRide = [] { engine::Object::Create("Decoy")->AddComponent<game::BikeController>(); };
     LoadRide();
     game::GameUI* flow = Flow();
     ASSERT_NE(flow->motorMover.Get(), nullptr);

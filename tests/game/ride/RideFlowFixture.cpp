@@ -108,6 +108,8 @@ void BuildRide(engine::Scene&) {
 
 void RideFlowFixture::SetUp() {
     GameFixture::SetUp();
+    rideLoads = 0;
+    addToRide = nullptr;
     // The career table lives across scene changes, as in the game.
     game::Levels::GetInstance();
     engine::PlayerPrefs::SetInt(game::RideTexts::kControlsHelpCountKey, 1);
@@ -129,6 +131,7 @@ std::string RideFlowFixture::RideSceneName() {
 void RideFlowFixture::LoadRide() {
     engine::SceneManager::RegisterScene(RideSceneName(), 7, [this](engine::Scene& scene) {
         ++rideLoads;
+        if (addToRide) addToRide();
         BuildRide(scene);
     });
     ASSERT_TRUE(engine::SceneManager::LoadScene(RideSceneName()));

@@ -2,6 +2,7 @@
 // A ride scene with the pieces the ride flow talks to (head-up display panels and widgets, the
 // revive offer, the results, the bike with its camera, the rules, the input state, the settings'
 // ride layouts), registered under the ride scene's name so that a restart loads it again.
+#include <functional>
 #include <string>
 
 #include "support/GameFixture.h"
@@ -30,6 +31,7 @@ protected:
     void SetUp() override;
     // A clean game again, within one test (for table rows).
     void FreshGame() { SetUp(); }
+    // Loads of the ride scene since the last clean game.
 
     // Loads the ride scene for the current ride selection (the controls help counts as seen
     // unless the test cleared it) and plays its first frame.
@@ -56,6 +58,9 @@ protected:
     // The results panel is up.
     static bool ResultsShown();
     static bool OfferShown();
+
+    // Run first when the ride scene is built (objects of the test's own).
+    std::function<void()> addToRide;
 
     // Name of the ride scene for the current selection.
     static std::string RideSceneName();
