@@ -5,6 +5,8 @@
 #include "engine/core/CoreModule.h"
 #include "engine/input/InputModule.h"
 #include "engine/render/RenderModule.h"
+#include "engine/tween/TweenModule.h"
+#include "engine/ui/UIModule.h"
 
 namespace engine::detail {
 
@@ -15,6 +17,8 @@ void RegisterBuiltinModules() {
     Modules::Register(InputModule());
     Modules::Register(RenderModule());
     Modules::Register(AudioModule());
+    Modules::Register(UIModule());
+    Modules::Register(TweenModule());
 }
 
 }  // namespace engine::detail

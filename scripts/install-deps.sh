@@ -10,6 +10,8 @@ packages=(
   libcli11-dev
   libgtest-dev libgmock-dev
   libbenchmark-dev
+  libsdl2-ttf-dev fonts-dejavu-core
+  libpng-dev
   locales
 )
 

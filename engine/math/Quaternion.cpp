@@ -33,8 +33,11 @@ float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
     return 2.0f * std::acos(d) * Mathf::Rad2Deg;
 }
 
-Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& bIn, float t) {
-    t = Mathf::Clamp01(t);
+Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t) {
+    return SlerpUnclamped(a, b, Mathf::Clamp01(t));
+}
+
+Quaternion Quaternion::SlerpUnclamped(const Quaternion& a, const Quaternion& bIn, float t) {
     Quaternion b = bIn;
     float cosTheta = Dot(a, b);
     if (cosTheta < 0.0f) {

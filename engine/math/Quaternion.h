@@ -17,6 +17,8 @@ struct Quaternion {
     // Angle in degrees between two rotations.
     static float Angle(const Quaternion& a, const Quaternion& b);
     static Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
+    // The same path beyond the two ends for t outside 0..1 (overshooting eases).
+    static Quaternion SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t);
     // The rotation whose forward (z) is `forward` and whose up is as close to `up` as it can be.
     // Identity for a zero forward.
     static Quaternion LookRotation(const Vector3& forward, const Vector3& up = Vector3::Up());

@@ -1,0 +1,101 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/core/Object.h"
+#include "engine/render/ScreenDrawList.h"
+#include "engine/ui/EnabledList.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+using Registry = EnabledList<Canvas>;
+
+void Canvas::Awake() {
+    if (dynamic_cast<RectTransform*>(&transform()) == nullptr) gameObject()->AddComponent<RectTransform>();
+}
+
+void Canvas::OnEnable() {
+    Registry::Add(this);
+    if (isRootCanvas()) LayoutForScreen();
+}
+
+void Canvas::OnDisable() { Registry::Remove(this); }
+
+const std::vector<Canvas*>& Canvas::All() { return Registry::Items(); }
+
+void Canvas::ResetAll() { Registry::Clear(); }
+
+Canvas* Canvas::Of(const Object* object) {
+    for (const Transform* t = object ? &object->transform() : nullptr; t != nullptr; t = t->parent()) {
+        if (auto* c = t->gameObject()->GetComponent<Canvas>(); c != nullptr && c->isActiveAndEnabled()) return c;
+    }
+    return nullptr;
+}
+
+Canvas* Canvas::parentCanvas() const {
+    const Transform* p = transform().parent();
+    return p ? Of(p->gameObject()) : nullptr;
+}
+
+Canvas* Canvas::rootCanvas() const {
+    const Canvas* c = this;
+    while (Canvas* up = c->parentCanvas()) c = up;
+    return const_cast<Canvas*>(c);
+}
+
+Canvas* Canvas::sortingCanvas() const {
+    const Canvas* c = this;
+    while (!c->sortsItself()) c = c->parentCanvas();
+    return const_cast<Canvas*>(c);
+}
+
+float Canvas::scaleFactor() const {
+    const Canvas* root = rootCanvas();
+    return root->scaleFactor_;
+}
+
+Camera* Canvas::eventCamera() const {
+    const Canvas* root = rootCanvas();
+    return root->renderMode == RenderMode::ScreenSpaceCamera ? root->worldCamera : nullptr;
+}
+
+RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+
+std::vector<Canvas*> Canvas::SortedForDrawing() {
+    std::vector<Canvas*> list;
+    for (Canvas* c : Registry::Items())
+        if (c->sortsItself()) list.push_back(c);
+    std::stable_sort(list.begin(), list.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->creationSerial() < b->creationSerial();
+    });
+    return list;
+}
+
+void Canvas::ForceUpdateCanvases() {
+    for (Canvas* c : Registry::Items())
+        if (c->isRootCanvas()) c->LayoutForScreen();
+}
+
+void Canvas::LayoutForScreen() {
+    RectTransform* rt = rectTransform();
+    if (rt == nullptr) return;
+    const Vector2 screen{static_cast<float>(std::max(1, ScreenDrawList::screenWidth)),
+                         static_cast<float>(std::max(1, ScreenDrawList::screenHeight))};
+    const auto* scaler = gameObject()->GetComponent<CanvasScaler>();
+    scaleFactor_ = scaler && scaler->enabled() ? scaler->ScaleFactorFor(screen) : 1.0f;
+    const Vector2 size = screen / scaleFactor_;
+    if (rt->anchorMin() != Vector2{0, 0} || rt->anchorMax() != Vector2{0, 0}) rt->SetAnchors({0, 0}, {0, 0});
+    if (rt->pivot() != Vector2{0.5f, 0.5f}) rt->SetPivot({0.5f, 0.5f});
+    if (rt->sizeDelta() != size) rt->SetSizeDelta(size);
+    const Vector3 scale{scaleFactor_, scaleFactor_, 1.0f};
+    if (rt->localScale() != scale) rt->SetLocalScale(scale);
+    if (rt->localRotation() != Quaternion::Identity()) rt->SetLocalRotation(Quaternion::Identity());
+    // The canvas covers the screen: its centre at the screen's centre, in world pixels.
+    const Vector3 centre{screen.x * 0.5f, screen.y * 0.5f, 0.0f};
+    if (rt->position() != centre) rt->SetPosition(centre);
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+// Decides the scale factor of the root canvas on its object: a constant factor, or one that
+// scales a layout made for a reference resolution to the screen, matching its width, its
+// height or a blend of both (blended in log space, so that halving one and doubling the
+// other cancel out), or expanding or shrinking to fit.
+#include "engine/core/Component.h"
+#include "engine/math/Vector2.h"
+
+namespace engine {
+
+class CanvasScaler : public Component {
+public:
+    enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+    enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
+
+    ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;
+    float scaleFactor = 1.0f;  // ConstantPixelSize
+    Vector2 referenceResolution{800.0f, 600.0f};
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
+    // 0 matches the width, 1 the height.
+    float matchWidthOrHeight = 0.0f;
+
+    // Pixels per canvas unit on a screen of this size (always above zero).
+    float ScaleFactorFor(Vector2 screenSize) const;
+
+protected:
+    bool ReceivesCallbacks() const override { return false; }
+};
+
+}  // namespace engine

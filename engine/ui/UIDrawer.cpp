@@ -1,0 +1,25 @@
+#include "engine/ui/UIDrawer.h"
+
+#include <vector>
+
+#include "engine/core/Transform.h"
+#include "engine/render/ScreenDrawList.h"
+#include "engine/ui/CanvasWalker.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/MeshWriter.h"
+
+namespace engine {
+
+void UIDrawer::Draw(ScreenDrawList& list) {
+    static std::vector<UIElement> elements;
+    CanvasWalker::Collect(elements);
+    for (const UIElement& e : elements) {
+        if (!(e.alpha > 0.0f)) continue;
+        if (e.clipped && (e.clip.width <= 0.0f || e.clip.height <= 0.0f)) continue;
+        MeshWriter writer(list, e.graphic->transform().LocalToWorld(), Color{1, 1, 1, e.alpha}, e.clipped ? &e.clip : nullptr);
+        e.graphic->Draw(writer);
+    }
+    elements.clear();
+}
+
+}  // namespace engine
