@@ -6,6 +6,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Time.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Text.h"
 #include "game/menus/SettingsUIManager.h"
 #include "game/resources/RideTexts.h"
 #include "game/ride/BikeController.h"
@@ -48,9 +49,9 @@ void SetActive(const engine::Ref<engine::Object>& object, bool active) {
     if (engine::Object* o = object.Get()) o->SetActive(active);
 }
 
-// Labels are written by the UI toolkit's text component; until it is part of the engine the
-// objective is only shown, not written.
-void SetLabel(const engine::Ref<engine::Text>&, const std::string&) {}
+void SetLabel(const engine::Ref<engine::Text>& label, const std::string& text) {
+    if (engine::Text* t = label.Get()) t->text = text;
+}
 
 void MarkUpgradeTutorialDue() {
     using engine::PlayerPrefs;

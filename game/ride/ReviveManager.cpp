@@ -8,6 +8,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 #include "game/resources/FlowTexts.h"
 #include "game/resources/RideTexts.h"
 #include "game/ride/AnimationToRagdoll.h"
@@ -52,12 +55,18 @@ void SetActive(const engine::Ref<engine::Object>& object, bool active) {
     if (engine::Object* o = object.Get()) o->SetActive(active);
 }
 
-// Labels, fills and sprites are written by the UI toolkit's components; until they are part of
-// the engine the offer keeps its timing and choices and shows only its objects.
-void SetLabel(const engine::Ref<engine::Text>&, const std::string&) {}
-void SetLabelShown(const engine::Ref<engine::Text>&, bool) {}
-void SetFill(const engine::Ref<engine::Image>&, float) {}
-void SetSprite(const engine::Ref<engine::Image>&, const std::shared_ptr<engine::Sprite>&) {}
+void SetLabel(const engine::Ref<engine::Text>& label, const std::string& text) {
+    if (engine::Text* t = label.Get()) t->text = text;
+}
+void SetLabelShown(const engine::Ref<engine::Text>& label, bool shown) {
+    if (engine::Text* t = label.Get()) t->gameObject()->SetActive(shown);
+}
+void SetFill(const engine::Ref<engine::Image>& image, float fill) {
+    if (engine::Image* i = image.Get()) i->fillAmount = fill;
+}
+void SetSprite(const engine::Ref<engine::Image>& image, const std::shared_ptr<engine::Sprite>& sprite) {
+    if (engine::Image* i = image.Get()) i->sprite = sprite;
+}
 
 void SetHeadVolume(BikeController* bike, float volume) {
     if (bike == nullptr) return;

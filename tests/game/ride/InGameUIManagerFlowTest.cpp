@@ -2,10 +2,13 @@
 // brings in by mode, the quicker later runs, and the return after a revive.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "RideFlowFixture.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Text.h"
+#include "game/state/Levels.h"
 #include "game/menus/SettingsUIManager.h"
 #include "game/ride/BikeController.h"
 #include "game/ride/GameUI.h"
@@ -56,6 +59,9 @@ TEST_F(InGameUIManagerFlowTest, TheFirstCountdownBringsInTheWidgetsOfTheMode) {
         EXPECT_TRUE(Shown(Hud()->distance.Get()));
         EXPECT_EQ(Shown(Hud()->mainObjective.Get()), row.objectives);
         EXPECT_EQ(Shown(Hud()->targetObjective.Get()), row.objectives);
+        const std::string objective = row.objectives ? game::Levels::GetObjectiveText(*Flow()->currentMission) : "";
+        EXPECT_EQ(Hud()->mainObjectiveValueText->text, objective);
+        EXPECT_EQ(Hud()->targetObjectiveValueText->text, objective);
         EXPECT_TRUE(Shown(Settings()->controllersNew[2].normal.Get()));
         EXPECT_FALSE(Shown(Settings()->controllersNew[0].normal.Get()));
         EXPECT_TRUE(Shown(Settings()->manualGearButton.Get()));

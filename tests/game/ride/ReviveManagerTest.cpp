@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,10 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "game/resources/RideTexts.h"
 #include "game/ride/BikeController.h"
 #include "game/ride/FollowCamera.h"
 #include "game/ride/GameInput.h"
@@ -194,6 +199,58 @@ TEST_F(ReviveManagerTest, AReviveAddsTimeByModeAndObjective) {
         Revive()->OnContinueYesClicked();
         EXPECT_FLOAT_EQ(Rules()->timeLeft, row.after);
     }
+}
+
+TEST_F(ReviveManagerTest, TheOfferShowsTheTimeUpLookOnlyWhenTheTimeRanOut) {
+    struct Row {
+        const char* name;
+        Mode mode;
+        float timeLeft;
+        bool timeUp;
+    };
+    const std::vector<Row> rows = {
+        {"career time up", Mode::Career, 0, true},
+        {"career crash", Mode::Career, 12, false},
+        {"time trial out of time", Mode::TimeTrial, 0, true},
+        {"time trial crash", Mode::TimeTrial, 12, false},
+        // Outside the timed modes the clock does not count.
+        {"endless", Mode::Endless, 0, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        FreshGame();
+        game::Levels::GetInstance()->selectedMissionIndex = 6;
+        OpenOffer(row.mode, row.timeLeft);
+        game::ReviveManager& offer = *Revive();
+        EXPECT_EQ(offer.icon->sprite, offer.iconSprites[row.timeUp ? 0 : 1]);
+        EXPECT_EQ(offer.popUpBG->sprite, offer.popUpSprites[row.timeUp ? 0 : 1]);
+        EXPECT_EQ(offer.bonesText->gameObject()->activeSelf(), !row.timeUp);
+        if (!row.timeUp) {
+            const std::string caption = offer.bonesText->text;
+            const std::string suffix = game::RideTexts::kBonesSuffix;
+            ASSERT_GT(caption.size(), suffix.size());
+            EXPECT_EQ(caption.substr(caption.size() - suffix.size()), suffix);
+            const int bones = std::stoi(caption);
+            EXPECT_GE(bones, 4);
+            EXPECT_LE(bones, 19);
+        }
+        EXPECT_EQ(offer.levelText->text, "7");
+        EXPECT_EQ(offer.reviveAmount->text, std::string("1000") + game::RideTexts::kCurrencySuffix);
+    }
+}
+
+TEST_F(ReviveManagerTest, TheCountdownShowsTheWholeSecondsLeftAndEmptiesItsBar) {
+    OpenOffer(Mode::Endless);
+    game::ReviveManager& offer = *Revive();
+    EXPECT_EQ(offer.timerText->text, "5");
+    Seconds(2.6f);
+    EXPECT_EQ(offer.timerText->text, "3");
+    EXPECT_NEAR(offer.timerFillImage->fillAmount, 2.35f / 5.0f, 0.02f);
+    Seconds(2.3f);
+    EXPECT_EQ(offer.timerText->text, "1");
+    Seconds(0.2f);
+    EXPECT_EQ(offer.timerText->text, "0");
+    EXPECT_FLOAT_EQ(offer.timerFillImage->fillAmount, 0.0f);
 }
 
 TEST_F(ReviveManagerTest, GivingUpShowsTheResultsAtFullSpeed) {

@@ -1,6 +1,7 @@
 #include "RideFlowFixture.h"
 
 #include <cmath>
+#include <memory>
 
 #include "engine/backend/HeadlessDriver.h"
 #include "engine/core/Object.h"
@@ -8,6 +9,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 #include "game/menus/SettingsUIManager.h"
 #include "game/resources/RideTexts.h"
 #include "game/resources/SceneNames.h"
@@ -36,6 +40,17 @@ Ref<Object> Child(Object* parent, const char* name, bool active) {
     return child;
 }
 
+template <class T>
+T* Part(Object* parent, const char* name) {
+    return Child(parent, name, true)->AddComponent<T>();
+}
+
+std::shared_ptr<engine::Sprite> Look(const char* name) {
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->name = name;
+    return sprite;
+}
+
 void BuildHud() {
     Object* canvas = Object::Create("Hud");
     auto* hud = canvas->AddComponent<game::InGameUIManager>();
@@ -54,6 +69,8 @@ void BuildHud() {
     hud->oppositeLine = Child(canvas, "OppositeLane", true);
     hud->mainObjective = Child(canvas, "MainObjective", false);
     hud->targetObjective = Child(canvas, "TargetObjective", false);
+    hud->mainObjectiveValueText = Part<engine::Text>(hud->mainObjective.Get(), "Value");
+    hud->targetObjectiveValueText = Part<engine::Text>(hud->targetObjective.Get(), "Value");
     hud->crashedPopUp = Child(canvas, "CrashedPopUp", false);
     hud->timeUpPopUp = Child(canvas, "TimeUpPopUp", false);
     hud->completedPopUp = Child(canvas, "CompletedPopUp", false);
@@ -63,6 +80,16 @@ void BuildReviveOffer() {
     Object* object = Object::Create("ReviveOffer");
     auto* revive = object->AddComponent<game::ReviveManager>();
     revive->revivePanel = Child(object, "RevivePanel", false);
+    Object* panel = revive->revivePanel.Get();
+    revive->icon = Part<engine::Image>(panel, "Icon");
+    revive->popUpBG = Part<engine::Image>(panel, "Background");
+    revive->iconSprites = {Look("TimeUpIcon"), Look("CrashIcon")};
+    revive->popUpSprites = {Look("TimeUpBackground"), Look("CrashBackground")};
+    revive->bonesText = Part<engine::Text>(panel, "Bones");
+    revive->reviveAmount = Part<engine::Text>(panel, "Price");
+    revive->levelText = Part<engine::Text>(panel, "Level");
+    revive->timerFillImage = Part<engine::Image>(panel, "TimerFill");
+    revive->timerText = Part<engine::Text>(panel, "Timer");
     revive->goldButton = Child(object, "GoldButton", true);
     revive->notEnoughCash = Child(object, "NotEnoughCash", true);
     revive->levelInfo = Child(object, "LevelInfo", true);
