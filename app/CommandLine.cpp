@@ -20,6 +20,9 @@ namespace Texts = game::CommandLineTexts;
 const CLI::Validator kNonEmptyPath(
     [](const std::string& value) { return value.empty() ? std::string(Texts::kEmptyDataDir) : std::string(); },
     "", "non-empty path");
+const CLI::Validator kNonEmptyFile(
+    [](const std::string& value) { return value.empty() ? std::string(Texts::kEmptyFile) : std::string(); }, "",
+    "non-empty file name");
 
 // A whole number from `minimum` to `maximum` in decimal digits (a leading minus allowed), with one
 // message for every way a value can be wrong ("ten", "1.5", "-5", "99999999999").
@@ -41,7 +44,14 @@ void AddRunOptions(CLI::App& cli, CommandLineOptions& options) {
     cli.add_option(Texts::kFramesOption, options.frames, Texts::kFramesHelp)
         ->type_name(Texts::kCountValue)
         ->check(WholeNumber(1, CommandLine::kMaxFrames))
-        ->capture_default_str()
+        ->group(Texts::kRunGroup);
+    cli.add_option(Texts::kScreenshotOption, options.screenshot, Texts::kScreenshotHelp)
+        ->type_name(Texts::kFileValue)
+        ->check(kNonEmptyFile)
+        ->group(Texts::kRunGroup);
+    cli.add_option(Texts::kInputScriptOption, options.inputScript, Texts::kInputScriptHelp)
+        ->type_name(Texts::kFileValue)
+        ->check(kNonEmptyFile)
         ->group(Texts::kRunGroup);
 }
 

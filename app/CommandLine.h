@@ -14,9 +14,11 @@ namespace app {
 struct CommandLineOptions {
     bool headless = false;
     std::string dataDir;  // empty: from the environment (engine::DataDirectory::Resolve)
-    int frames = 120;
+    int frames = 0;  // 0: not given (120 headless, until the window closes otherwise)
     int addCash = 0;
     int addGold = 0;
+    std::string screenshot;
+    std::string inputScript;
 };
 
 class CommandLine {

@@ -1,6 +1,6 @@
-// The overtake executable. Until the desktop window exists the game runs headless: it takes its
-// data folder, opens the saved game, starts the first scene (which loads every saved group),
-// plays a number of frames and prints what it loaded.
+// The overtake executable: takes its data folder, opens the saved game, starts the first scene
+// (which loads every saved group), plays in a window (or headless, or offscreen for a
+// screenshot; see engine/backend/PlatformRun.h) and prints what it loaded.
 //
 // Exit codes: see app::CommandLine (0 done, 1 the save failed, 2 refused command line or no data
 // folder, 3 the data folder is in use by another running copy).
@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
-#include "engine/backend/HeadlessDriver.h"
+#include "engine/backend/PlatformRun.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -61,7 +61,6 @@ int main(int argc, char** argv) {
     const CommandLine::Result parsed = CommandLine::Parse(argc, argv, std::cout, std::cerr);
     if (!parsed.options) return parsed.exitCode;
     const app::CommandLineOptions& options = *parsed.options;
-    if (!options.headless) PrintMessage(Texts::kNoWindowYet);
 
     const std::optional<std::string> dataDir = engine::DataDirectory::Resolve(options.dataDir);
     if (!dataDir) {
@@ -78,10 +77,16 @@ int main(int argc, char** argv) {
 
     game::RegisterGameScenes();
     if (!engine::SceneManager::LoadScene(game::FirstSceneBuildIndex())) return CommandLine::kExitNotSaved;
-    engine::HeadlessDriver::RunFrames(options.frames);
+    engine::RunOptions run;
+    run.headless = options.headless;
+    run.frames = options.frames;
+    run.screenshotPath = options.screenshot;
+    run.inputScriptPath = options.inputScript;
+    const engine::RunOutcome outcome = engine::PlatformRun::Run(run);
+    if (!outcome.error.empty()) PrintMessage(outcome.error);
 
     const bool saved = game::HeadlessRun::ApplyEarnings(options.addCash, options.addGold);
-    std::fputs(game::HeadlessRun::Summary(options.frames, options.addCash, options.addGold, saved).c_str(), stdout);
+    std::fputs(game::HeadlessRun::Summary(outcome.framesRun, options.addCash, options.addGold, saved).c_str(), stdout);
     std::fflush(stdout);
     engine::PlayerPrefs::Close();
     // Objects go while the engine's registries still exist, not in static destruction.

@@ -13,6 +13,13 @@ packages=(
   libsdl2-ttf-dev fonts-dejavu-core
   libpng-dev
   locales
+  libpng-dev
+  # The desktop platform: window, events and controllers, OpenGL through libepoxy, text, sound.
+  libsdl2-dev libsdl2-ttf-dev libepoxy-dev libopenal-dev fonts-dejavu-core
+  # Mesa's software renderer: drawing tests and screenshots run without a GPU or a display.
+  libgl1-mesa-dri libegl-mesa0
+  # A virtual X display for trying the window by hand (xvfb-run ./scripts/play.sh).
+  xvfb
 )
 
 missing=()

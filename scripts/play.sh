@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Builds Overtake in release mode and starts it. Extra arguments go to the game.
+# Builds Overtake in release mode and starts it: in a window when there is a display, headless
+# (no video, no sound, a summary printed) when there is none. Extra arguments go to the game.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 ./scripts/install-deps.sh
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$(nproc)" --target overtake
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  exec ./build/release/overtake "$@"
+fi
 exec ./build/release/overtake --headless "$@"

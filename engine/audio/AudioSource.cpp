@@ -45,7 +45,7 @@ void AudioSource::Stop() {
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeScale) {
     if (!oneShot || !isActiveAndEnabled()) return;
-    oneShots_.push_back({std::move(oneShot), volumeScale, 0.0f});
+    oneShots_.push_back({std::move(oneShot), volumeScale, 0.0f, nextOneShotId_++});
 }
 
 void AudioSource::OnDisable() {
@@ -55,7 +55,8 @@ void AudioSource::OnDisable() {
 
 void AudioSource::Advance(float dt) {
     if (playing_ && clip) {
-        time_ += dt;
+        const float speed = pitch > 0.0f ? pitch : 0.0f;  // NaN plays nothing
+        time_ += dt * speed;
         if (time_ >= clip->length) {
             if (loop && clip->length > 0.0f) {
                 // fmod, not repeated subtraction: after a long pause the step can be so large

@@ -2,6 +2,7 @@
 // A sound source on a scene object. It keeps the state that the mixer reads: clip, volume,
 // mute, loop, and what is playing. Play time advances with real time (sounds are not slowed by
 // the game's time scale); a clip that is not looping stops at its end.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,15 @@ public:
     std::shared_ptr<AudioClip> clip;
     bool loop = false;
     bool mute = false;
+    // Playback speed and pitch together (1 as recorded); play time advances by it too.
+    float pitch = 1.0f;
+    // 0: heard the same wherever it is (2D); 1: placed at its object and heard from the
+    // listener (3D), fading with distance from minDistance on, silent past maxDistance.
+    float spatialBlend = 0.0f;
+    float minDistance = 1.0f;
+    float maxDistance = 500.0f;
+    // How strongly relative motion shifts a 3D sound's pitch (0 none, 1 natural).
+    float dopplerLevel = 1.0f;
 
     float volume() const { return volume_; }
     // Clamped to 0..1 (a value that is not a number counts as 0).
@@ -43,6 +53,7 @@ public:
         std::shared_ptr<AudioClip> clip;
         float volumeScale;
         float elapsed;
+        std::uint64_t id;  // increases with every PlayOneShot (playback starts each id once)
     };
     const std::vector<OneShot>& oneShots() const { return oneShots_; }
 
@@ -58,6 +69,7 @@ private:
     bool playing_ = false;
     float time_ = 0.0f;
     int playCount_ = 0;
+    std::uint64_t nextOneShotId_ = 1;
     std::vector<OneShot> oneShots_;
 };
 

@@ -1,11 +1,14 @@
 #pragma once
-// Steps frames without a window, with a chosen frame time. Used by tests, benchmarks and the
-// headless run of the game.
+// Steps frames without a window, with a chosen frame time: no video and no sound. Used by
+// tests, benchmarks and the headless run of the game. The static helpers step the engine
+// directly; an instance is the Driver of a headless run.
 #include <functional>
+
+#include "engine/backend/Driver.h"
 
 namespace engine {
 
-class HeadlessDriver {
+class HeadlessDriver final : public Driver {
 public:
     // Frame time when none is given: 1 / targetFrameRate, or 1/60 s when no target is set.
     static float DefaultFrameTime();
@@ -19,6 +22,15 @@ public:
     static bool RunUntil(const std::function<bool()>& condition, int maxFrames) {
         return RunUntil(condition, maxFrames, DefaultFrameTime());
     }
+
+    // A driver stepping `frameSeconds` a frame (the default frame time when 0 or less).
+    explicit HeadlessDriver(float frameSeconds = 0.0f) : frameSeconds_(frameSeconds) {}
+    bool BeginFrame() override { return true; }
+    float FrameTime() override { return frameSeconds_ > 0.0f ? frameSeconds_ : DefaultFrameTime(); }
+    void EndFrame() override {}
+
+private:
+    float frameSeconds_;
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/input/InputModule.h"
 
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
 
 namespace engine {
 
@@ -11,8 +13,14 @@ public:
     std::uint32_t Phases() const override { return PhaseBit(FramePhase::PollInput); }
     // Before every other module of the phase: they read this frame's input.
     int Order() const override { return -1000; }
-    void RunPhase(FramePhase) override { Input::ApplyQueued(); }
-    void Reset() override { Input::Reset(); }
+    void RunPhase(FramePhase) override {
+        InputScript::QueueDue(Time::realtimeAsDouble);
+        Input::ApplyQueued();
+    }
+    void Reset() override {
+        InputScript::Stop();
+        Input::Reset();
+    }
 };
 }  // namespace
 

@@ -1,7 +1,13 @@
 #include "engine/render/RenderModule.h"
 
+#include "engine/core/Time.h"
+#include "engine/render/LensFlare.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/ScreenDrawList.h"
+#include "engine/render/TextRasterizer.h"
+#include "engine/render/WorldSpriteBatch.h"
 
 namespace engine {
 
@@ -10,13 +16,21 @@ class Render final : public Module {
 public:
     std::string_view Name() const override { return "render"; }
     std::uint32_t Phases() const override { return PhaseBit(FramePhase::Render); }
-    // First in the phase: producers of screen-space drawing (order below 0) refill the list
-    // after this; the driver draws it once the frame is over.
+    // First in the phase: producers of screen-space drawing and world sprites (order below 0)
+    // refill the lists after this; the driver draws them once the frame is over.
     int Order() const override { return -1000; }
-    void RunPhase(FramePhase) override { ScreenDrawList::Current().Clear(); }
+    void RunPhase(FramePhase) override {
+        ScreenDrawList::Current().Clear();
+        WorldSpriteBatch::Current().Clear();
+        LensFlare::UpdateAll(Time::unscaledDeltaTime);
+    }
     void Reset() override {
         QualitySettings::Reset();
+        RenderSettings::Reset();
         ScreenDrawList::Current().Clear();
+        WorldSpriteBatch::Current().Clear();
+        TextRasterizer::Reset();
+        MeshRenderer::drawnLastFrame = 0;
     }
 };
 }  // namespace

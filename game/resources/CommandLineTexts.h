@@ -5,8 +5,8 @@ namespace game::CommandLineTexts {
 
 inline constexpr const char* kProgramName = "overtake";
 inline constexpr const char* kDescription =
-    "Overtake: ride a motorbike through traffic. Until the window exists the game runs headless: it "
-    "starts, loads the saved game, plays some frames and prints what it loaded.";
+    "Overtake: ride a motorbike through traffic. Opens a window where a display exists; --headless "
+    "runs without one and prints a summary.";
 
 // Option names (kept as the players know them) and their value names.
 inline constexpr const char* kHeadlessOption = "--headless";
@@ -14,6 +14,9 @@ inline constexpr const char* kDataDirOption = "--data-dir";
 inline constexpr const char* kFramesOption = "--frames";
 inline constexpr const char* kAddCashOption = "--add-cash";
 inline constexpr const char* kAddGoldOption = "--add-gold";
+inline constexpr const char* kScreenshotOption = "--screenshot";
+inline constexpr const char* kInputScriptOption = "--input-script";
+inline constexpr const char* kFileValue = "FILE";
 inline constexpr const char* kPathValue = "PATH";
 inline constexpr const char* kCountValue = "N";
 
@@ -21,11 +24,17 @@ inline constexpr const char* kCountValue = "N";
 inline constexpr const char* kRunGroup = "Running";
 inline constexpr const char* kSaveGroup = "Saved game";
 
-inline constexpr const char* kHeadlessHelp = "Run without a window and print a summary (the only mode for now)";
+inline constexpr const char* kHeadlessHelp = "Run without a window and without sound, and print a summary";
 inline constexpr const char* kDataDirHelp =
     "Keep the saved game in the folder PATH (default: $OVERTAKE_DATA_DIR, else $XDG_DATA_HOME/overtake, "
     "else ~/.local/share/overtake)";
-inline constexpr const char* kFramesHelp = "Frames the headless run plays";
+inline constexpr const char* kFramesHelp =
+    "Frames to play (default: 120 headless or for a screenshot, until the window is closed otherwise)";
+inline constexpr const char* kScreenshotHelp =
+    "Play offscreen (no display needed) for --frames frames and write the last frame to FILE as a PNG";
+inline constexpr const char* kInputScriptHelp =
+    "Feed timed key, axis and pointer events from FILE (see engine/input/InputScript.h)";
+inline constexpr const char* kEmptyFile = "the file name is empty";
 inline constexpr const char* kAddCashHelp = "Add N cash after start-up and save it (the next run starts with it)";
 inline constexpr const char* kAddGoldHelp = "Add N gold after start-up and save it";
 
@@ -40,7 +49,6 @@ inline constexpr const char* kSeeHelp = "Run 'overtake --help' for the options."
 // Every message of the executable starts with this.
 inline constexpr const char* kMessagePrefix = "overtake: ";
 
-inline constexpr const char* kNoWindowYet = "there is no window yet; running headless";
 inline constexpr const char* kNoDataDir =
     "there is no home folder to keep the saved game in (neither HOME nor XDG_DATA_HOME is set); "
     "give a folder with --data-dir PATH";

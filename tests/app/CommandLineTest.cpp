@@ -38,13 +38,15 @@ struct Accepted {
 
 TEST(CommandLineTest, AcceptedCommandLinesGiveTheirOptions) {
     const Accepted rows[] = {
-        {{}, {false, "", 120, 0, 0}},
-        {{"--headless"}, {true, "", 120, 0, 0}},
+        {{}, {false, "", 0, 0, 0}},
+        {{"--headless"}, {true, "", 0, 0, 0}},
         {{"--headless", "--data-dir", "/tmp/saves", "--frames", "10"}, {true, "/tmp/saves", 10, 0, 0}},
         {{"--frames=1000000"}, {false, "", CommandLine::kMaxFrames, 0, 0}},
         {{"--frames", "1"}, {false, "", 1, 0, 0}},
-        {{"--add-cash", "2147483647", "--add-gold", "0"}, {false, "", 120, INT_MAX, 0}},
-        {{"--data-dir", "with space/and 'quotes'"}, {false, "with space/and 'quotes'", 120, 0, 0}},
+        {{"--add-cash", "2147483647", "--add-gold", "0"}, {false, "", 0, INT_MAX, 0}},
+        {{"--data-dir", "with space/and 'quotes'"}, {false, "with space/and 'quotes'", 0, 0, 0}},
+        {{"--screenshot", "shot.png", "--frames", "5"}, {false, "", 5, 0, 0, "shot.png"}},
+        {{"--input-script", "ride.txt"}, {false, "", 0, 0, 0, "", "ride.txt"}},
     };
     for (const Accepted& row : rows) {
         SCOPED_TRACE(::testing::PrintToString(row.arguments));
@@ -56,6 +58,8 @@ TEST(CommandLineTest, AcceptedCommandLinesGiveTheirOptions) {
         EXPECT_EQ(o.frames, row.expected.frames);
         EXPECT_EQ(o.addCash, row.expected.addCash);
         EXPECT_EQ(o.addGold, row.expected.addGold);
+        EXPECT_EQ(o.screenshot, row.expected.screenshot);
+        EXPECT_EQ(o.inputScript, row.expected.inputScript);
         EXPECT_TRUE(parsed.err.empty()) << parsed.err;
     }
 }
@@ -68,6 +72,7 @@ struct Refused {
 TEST(CommandLineTest, BadCommandLinesAreRefusedWithTheOptionAndTheReason) {
     const Refused rows[] = {
         {{"--data-dir", ""}, "--data-dir: the folder is empty"},
+        {{"--screenshot", ""}, "--screenshot: the file name is empty"},
         {{"--data-dir"}, "--data-dir"},
         {{"--frames"}, "--frames"},
         {{"--frames", "0"}, "--frames: '0' is not a whole number from 1 to 1000000"},

@@ -1,0 +1,21 @@
+#include "engine/backend/Driver.h"
+
+#include "engine/app/Application.h"
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+bool Driver::RunFrame() {
+    if (Application::quitRequested() || !BeginFrame()) return false;
+    Engine::Frame(FrameTime());
+    EndFrame();
+    return true;
+}
+
+int Driver::Run(int frames) {
+    int ran = 0;
+    while ((frames <= 0 || ran < frames) && RunFrame()) ++ran;
+    return ran;
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+// One driver interface for every way the game runs. A driver says where a frame's input comes
+// from, how long the frame took and what happens after it; the frame itself (Engine::Frame) is
+// the same for all of them:
+//   HeadlessDriver  no video, no sound; fixed frame time; input from Input's queue and input
+//                   scripts (tests, benchmarks, the headless run)
+//   DesktopDriver   an SDL window with OpenGL drawing and OpenAL sound; input from the window's
+//                   events, controllers and input scripts; measured, paced frame time
+namespace engine {
+
+class Driver {
+public:
+    virtual ~Driver() = default;
+
+    // Brings in the coming frame's input; false when the application should stop (window
+    // closed, quit asked).
+    virtual bool BeginFrame() = 0;
+    // Real seconds the coming frame stands for.
+    virtual float FrameTime() = 0;
+    // After the frame: draw and show it (desktop), or nothing (headless).
+    virtual void EndFrame() = 0;
+
+    // One frame; false when the driver stopped before running it.
+    bool RunFrame();
+    // Frames until the driver stops or `frames` ran (0 or less: until it stops); returns how
+    // many ran.
+    int Run(int frames);
+};
+
+}  // namespace engine

@@ -1,0 +1,466 @@
+#include "engine/backend/ForwardRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "engine/backend/GlShaderSources.h"
+#include "engine/backend/LightSelection.h"
+#include "engine/core/Object.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LensFlare.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/ScreenDrawList.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/TextureFactory.h"
+#include "engine/render/WorldSpriteBatch.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kTransparentQueue = 2500;
+
+// Planes of the view frustum (a·x + b·y + c·z + d >= 0 inside), from a view-projection matrix.
+struct Frustum {
+    Vector4 planes[6];
+    explicit Frustum(const Matrix4x4& m) {
+        const Vector4 r0 = m.GetRow(0), r1 = m.GetRow(1), r2 = m.GetRow(2), r3 = m.GetRow(3);
+        auto add = [](const Vector4& a, const Vector4& b, float s) {
+            return Vector4{a.x + b.x * s, a.y + b.y * s, a.z + b.z * s, a.w + b.w * s};
+        };
+        planes[0] = add(r3, r0, 1);
+        planes[1] = add(r3, r0, -1);
+        planes[2] = add(r3, r1, 1);
+        planes[3] = add(r3, r1, -1);
+        planes[4] = add(r3, r2, 1);
+        planes[5] = add(r3, r2, -1);
+    }
+    bool Sees(const Bounds& b) const {
+        for (const Vector4& p : planes) {
+            const float reach = std::fabs(p.x) * b.extents.x + std::fabs(p.y) * b.extents.y + std::fabs(p.z) * b.extents.z;
+            if (p.x * b.center.x + p.y * b.center.y + p.z * b.center.z + p.w + reach < 0.0f) return false;
+        }
+        return true;
+    }
+};
+
+void SetMatrix(GLint location, const Matrix4x4& m) { glUniformMatrix4fv(location, 1, GL_FALSE, m.m); }
+
+void SetColor3(GLint location, const Color& c) { glUniform3f(location, c.r, c.g, c.b); }
+
+void SetBlend(bool additive) {
+    if (additive) {
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    } else {
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+}
+
+Color Linear(const Color& c) {
+    auto f = [](float v) { return std::pow(std::max(v, 0.0f), 2.2f); };
+    return {f(c.r), f(c.g), f(c.b), c.a};
+}
+
+// Upper 3x3 of the inverse transpose, column-major.
+void NormalMatrix(const Matrix4x4& model, float out[9]) {
+    const Matrix4x4 n = model.Inverse().Transposed();
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 3; ++r) out[c * 3 + r] = n(r, c);
+}
+
+}  // namespace
+
+struct ForwardRenderer::TransparentItem {
+    enum class Kind { Mesh, Text, Sprites } kind = Kind::Mesh;
+    float distance = 0.0f;
+    const MeshRenderer* renderer = nullptr;
+    int slot = 0;
+    const Material* material = nullptr;
+    const TextMesh* text = nullptr;
+    const WorldSpriteGroup* sprites = nullptr;
+};
+
+ForwardRenderer::~ForwardRenderer() {
+    if (streamVbo_ != 0) glDeleteBuffers(1, &streamVbo_);
+    if (streamVao_ != 0) glDeleteVertexArrays(1, &streamVao_);
+    if (emptyVao_ != 0) glDeleteVertexArrays(1, &emptyVao_);
+}
+
+bool ForwardRenderer::Init(std::string& error) {
+    const std::string header = GlShaderSources::kFragmentHeader;
+    if (!mesh_.Build(GlShaderSources::kMeshVertex, (header + GlShaderSources::kMeshFragment).c_str(), error)) return false;
+    if (!sky_.Build(GlShaderSources::kSkyVertex, GlShaderSources::kSkyFragment, error)) return false;
+    if (!sprite_.Build(GlShaderSources::kSpriteVertex, (header + GlShaderSources::kSpriteFragment).c_str(), error))
+        return false;
+    glGenVertexArrays(1, &streamVao_);
+    glGenBuffers(1, &streamVbo_);
+    glBindVertexArray(streamVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
+    const auto stride = static_cast<GLsizei>(sizeof(SpriteVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(SpriteVertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(SpriteVertex, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(SpriteVertex, r)));
+    glBindVertexArray(0);
+    glGenVertexArrays(1, &emptyVao_);
+    glow_ = TextureFactory::RadialGlow(64, Color::White(), Color::White().WithAlpha(0.0f));
+    for (GlProgram* p : {&mesh_, &sprite_}) {
+        p->Use();
+        glUniform1i(p->Uniform("uTexture"), 0);
+    }
+    glFrontFace(GL_CW);  // meshes wind clockwise seen from the front
+    return true;
+}
+
+void ForwardRenderer::Render(int width, int height) {
+    stats_ = {};
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    const std::vector<Camera*> cameras = Camera::allCameras();
+    if (cameras.empty()) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    for (const Camera* camera : cameras) RenderCamera(*camera, width, height);
+    stats_.cameras = static_cast<int>(cameras.size());
+    DrawFlares(width, height);
+    DrawScreenList(width, height);
+    MeshRenderer::drawnLastFrame = stats_.renderers;
+    if (++framesSinceSweep_ >= 120) {
+        framesSinceSweep_ = 0;
+        cache_.Sweep();
+    }
+}
+
+void ForwardRenderer::SetFogUniforms(GlProgram& p, bool additive) {
+    const bool fog = RenderSettings::fog;
+    glUniform1i(p.Uniform("uFogMode"), !fog ? 0 : static_cast<int>(RenderSettings::fogMode) + 1);
+    glUniform3f(p.Uniform("uFogParams"), RenderSettings::fogStartDistance, RenderSettings::fogEndDistance,
+                RenderSettings::fogDensity);
+    SetColor3(p.Uniform("uFogColor"), additive ? Color::Black() : RenderSettings::fogColor);
+}
+
+void ForwardRenderer::SetFrameUniforms(const Matrix4x4& view, const Matrix4x4& projection, const Vector3& eye,
+                                       const LightSelection& lights) {
+    mesh_.Use();
+    SetMatrix(mesh_.Uniform("uView"), view);
+    SetMatrix(mesh_.Uniform("uProjection"), projection);
+    glUniform3f(mesh_.Uniform("uEye"), eye.x, eye.y, eye.z);
+    float dirDirection[12] = {}, dirColor[12] = {};
+    for (std::size_t i = 0; i < lights.directional.size(); ++i) {
+        const Light* l = lights.directional[i];
+        const Vector3 d = l->transform().Forward().Normalized();
+        const Color c = Linear(l->color) * std::max(0.0f, l->intensity);
+        dirDirection[i * 3] = d.x, dirDirection[i * 3 + 1] = d.y, dirDirection[i * 3 + 2] = d.z;
+        dirColor[i * 3] = c.r, dirColor[i * 3 + 1] = c.g, dirColor[i * 3 + 2] = c.b;
+    }
+    glUniform1i(mesh_.Uniform("uDirectionalCount"), static_cast<GLint>(lights.directional.size()));
+    glUniform3fv(mesh_.Uniform("uDirectionalDirection"), LightSelection::kMaxDirectional, dirDirection);
+    glUniform3fv(mesh_.Uniform("uDirectionalColor"), LightSelection::kMaxDirectional, dirColor);
+    float positionRange[32] = {}, color[24] = {}, spot[32] = {};
+    for (std::size_t i = 0; i < lights.local.size(); ++i) {
+        const Light* l = lights.local[i];
+        const Vector3 p = l->transform().position();
+        const Vector3 d = l->transform().Forward().Normalized();
+        const Color c = Linear(l->color) * std::max(0.0f, l->intensity);
+        positionRange[i * 4] = p.x, positionRange[i * 4 + 1] = p.y, positionRange[i * 4 + 2] = p.z;
+        positionRange[i * 4 + 3] = l->range;
+        color[i * 3] = c.r, color[i * 3 + 1] = c.g, color[i * 3 + 2] = c.b;
+        spot[i * 4] = d.x, spot[i * 4 + 1] = d.y, spot[i * 4 + 2] = d.z;
+        spot[i * 4 + 3] = l->type == LightType::Spot
+                              ? std::cos(std::clamp(l->spotAngle, 1.0f, 179.0f) * 0.5f * Mathf::Deg2Rad)
+                              : -2.0f;
+    }
+    glUniform1i(mesh_.Uniform("uLocalCount"), static_cast<GLint>(lights.local.size()));
+    glUniform4fv(mesh_.Uniform("uLocalPositionRange"), LightSelection::kMaxLocal, positionRange);
+    glUniform3fv(mesh_.Uniform("uLocalColor"), LightSelection::kMaxLocal, color);
+    glUniform4fv(mesh_.Uniform("uLocalSpot"), LightSelection::kMaxLocal, spot);
+    const bool trilight = RenderSettings::ambientMode == AmbientMode::Trilight;
+    const float k = RenderSettings::ambientIntensity;
+    const Color ambient[3] = {Linear(trilight ? RenderSettings::ambientSkyColor : RenderSettings::ambientLight) * k,
+                              Linear(RenderSettings::ambientEquatorColor) * k,
+                              Linear(RenderSettings::ambientGroundColor) * k};
+    const float ambientValues[9] = {ambient[0].r, ambient[0].g, ambient[0].b, ambient[1].r, ambient[1].g,
+                                    ambient[1].b, ambient[2].r, ambient[2].g, ambient[2].b};
+    glUniform1i(mesh_.Uniform("uAmbientMode"), trilight ? 1 : 0);
+    glUniform3fv(mesh_.Uniform("uAmbient"), 3, ambientValues);
+    SetFogUniforms(mesh_, false);
+}
+
+void ForwardRenderer::DrawSky(const Material& sky, const Matrix4x4& viewProjection, const Vector3& eye) {
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    sky_.Use();
+    SetMatrix(sky_.Uniform("uInverseViewProjection"), viewProjection.Inverse());
+    glUniform3f(sky_.Uniform("uEye"), eye.x, eye.y, eye.z);
+    const bool gradient = sky.shader().kind() == Shader::Kind::Sky;
+    const Color flat = sky.color();
+    SetColor3(sky_.Uniform("uTop"), gradient ? sky.GetColor(Material::kSkyTopColor) : flat);
+    SetColor3(sky_.Uniform("uHorizon"), gradient ? sky.GetColor(Material::kSkyHorizonColor) : flat);
+    SetColor3(sky_.Uniform("uBottom"), gradient ? sky.GetColor(Material::kSkyBottomColor) : flat);
+    glUniform1f(sky_.Uniform("uFogBlend"), RenderSettings::fog ? 1.0f : 0.0f);
+    SetColor3(sky_.Uniform("uFogColor"), RenderSettings::fogColor);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats_.drawCalls;
+    glDepthMask(GL_TRUE);
+}
+
+void ForwardRenderer::DrawMeshItem(const TransparentItem& item, const LightSelection& lights) {
+    const MeshRenderer& r = *item.renderer;
+    const Material& m = *item.material;
+    const GpuMesh& gpu = cache_.MeshFor(r.mesh);
+    const SubMesh sub = r.mesh->GetSubMesh(item.slot);
+    if (sub.indexCount == 0) return;
+    const Matrix4x4& model = r.transform().LocalToWorld();
+    float normal[9];
+    NormalMatrix(model, normal);
+    SetMatrix(mesh_.Uniform("uModel"), model);
+    glUniformMatrix3fv(mesh_.Uniform("uNormalMatrix"), 1, GL_FALSE, normal);
+    const Color c = m.color();
+    glUniform4f(mesh_.Uniform("uColor"), c.r, c.g, c.b, c.a);
+    const bool emissive = m.shader().kind() == Shader::Kind::Emissive;
+    const bool glows = emissive && m.HasProperty(Material::kEmissionColor);
+    SetColor3(mesh_.Uniform("uEmission"), glows ? m.GetColor(Material::kEmissionColor) : Color::Black());
+    glUniform1i(mesh_.Uniform("uLit"), m.shader().lit() ? 1 : 0);
+    glUniform1f(mesh_.Uniform("uGloss"), Mathf::Clamp01(m.GetFloat(Material::kGlossiness, 0.2f)));
+    const Vector2 scale = m.GetTextureScale(Material::kMainTex), offset = m.GetTextureOffset(Material::kMainTex);
+    glUniform4f(mesh_.Uniform("uUvTransform"), scale.x, scale.y, offset.x, offset.y);
+    glUniform1i(mesh_.Uniform("uLightMask"), lights.MaskForLayer(r.gameObject()->layer()));
+    glActiveTexture(GL_TEXTURE0);
+    cache_.TextureFor(m.mainTexture());
+    glBindVertexArray(gpu.vao);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<std::uintptr_t>(sub.indexStart) * sizeof(std::uint32_t)));
+    ++stats_.drawCalls;
+}
+
+void ForwardRenderer::DrawSprites(const std::vector<SpriteVertex>& vertices,
+                                  const std::shared_ptr<const Texture>& texture) {
+    if (vertices.empty()) return;
+    glActiveTexture(GL_TEXTURE0);
+    cache_.TextureFor(texture);
+    glBindVertexArray(streamVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(SpriteVertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    ++stats_.drawCalls;
+}
+
+void ForwardRenderer::RenderCamera(const Camera& camera, int width, int height) {
+    (void)width;
+    (void)height;
+    const Matrix4x4 view = camera.worldToCameraMatrix();
+    const Matrix4x4 projection = camera.projectionMatrix();
+    const Matrix4x4 viewProjection = projection * view;
+    const Vector3 eye = view.Inverse().GetPosition();
+    const Frustum frustum(viewProjection);
+
+    const Material* sky = camera.clearFlags == CameraClearFlags::Skybox ? RenderSettings::skybox.get() : nullptr;
+    GLbitfield clear = GL_DEPTH_BUFFER_BIT;
+    if (camera.clearFlags == CameraClearFlags::SolidColor || (camera.clearFlags == CameraClearFlags::Skybox && !sky)) {
+        const Color bg = camera.backgroundColor;
+        glClearColor(bg.r, bg.g, bg.b, 1.0f);
+        clear |= GL_COLOR_BUFFER_BIT;
+    }
+    if (camera.clearFlags != CameraClearFlags::Nothing) {
+        glDepthMask(GL_TRUE);
+        glClear(clear);
+    }
+    if (sky) DrawSky(*sky, viewProjection, eye);
+
+    const LightSelection lights = LightSelection::Choose(Light::ActiveLights(), eye);
+    SetFrameUniforms(view, projection, eye, lights);
+
+    std::vector<TransparentItem> opaque, blended;
+    for (const MeshRenderer* r : Object::FindObjectsOfType<MeshRenderer>()) {
+        if (!r->enabled() || !r->visible || !r->mesh || r->mesh->indices.empty()) continue;
+        if (!camera.DrawsLayer(r->gameObject()->layer())) continue;
+        const Bounds bounds = r->worldBounds();
+        if (!frustum.Sees(bounds)) continue;
+        ++stats_.renderers;
+        const float distance = Vector3::Distance(bounds.center, eye);
+        for (int slot = 0; slot < r->mesh->subMeshCount(); ++slot) {
+            const Material* m = r->MaterialForDrawing(slot);
+            if (m == nullptr) continue;
+            TransparentItem item;
+            item.distance = distance;
+            item.renderer = r;
+            item.slot = slot;
+            item.material = m;
+            (m->renderQueue() >= kTransparentQueue ? blended : opaque).push_back(item);
+        }
+    }
+    for (const TextMesh* t : Object::FindObjectsOfType<TextMesh>()) {
+        if (!t->enabled() || t->text.empty() || !camera.DrawsLayer(t->gameObject()->layer())) continue;
+        TransparentItem item;
+        item.kind = TransparentItem::Kind::Text;
+        item.text = t;
+        item.distance = Vector3::Distance(t->transform().position(), eye);
+        blended.push_back(item);
+    }
+    for (const WorldSpriteGroup& g : WorldSpriteBatch::Current().groups()) {
+        if (g.sprites.empty() || !camera.DrawsLayer(g.layer)) continue;
+        TransparentItem item;
+        item.kind = TransparentItem::Kind::Sprites;
+        item.sprites = &g;
+        item.distance = Vector3::Distance(g.Centre(), eye);
+        blended.push_back(item);
+    }
+
+    // Opaque: front to back, so hidden surfaces are rejected by depth before shading.
+    std::stable_sort(opaque.begin(), opaque.end(), [](const TransparentItem& a, const TransparentItem& b) {
+        if (a.material->renderQueue() != b.material->renderQueue())
+            return a.material->renderQueue() < b.material->renderQueue();
+        return a.distance < b.distance;
+    });
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    mesh_.Use();
+    for (const TransparentItem& item : opaque) DrawMeshItem(item, lights);
+
+    // Transparent: back to front, blended, reading depth only.
+    std::stable_sort(blended.begin(), blended.end(), [](const TransparentItem& a, const TransparentItem& b) {
+        return a.distance > b.distance;
+    });
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    const Vector3 right{view(0, 0), view(0, 1), view(0, 2)};
+    const Vector3 up{view(1, 0), view(1, 1), view(1, 2)};
+    std::vector<SpriteVertex> vertices;
+    for (const TransparentItem& item : blended) {
+        const bool additive = (item.kind == TransparentItem::Kind::Mesh &&
+                               item.material->shader().kind() == Shader::Kind::Additive) ||
+                              (item.kind == TransparentItem::Kind::Sprites && item.sprites->blend == SpriteBlend::Additive);
+        SetBlend(additive);
+        if (item.kind == TransparentItem::Kind::Mesh) {
+            glEnable(GL_CULL_FACE);
+            mesh_.Use();
+            DrawMeshItem(item, lights);
+            continue;
+        }
+        glDisable(GL_CULL_FACE);
+        sprite_.Use();
+        SetMatrix(sprite_.Uniform("uViewProjection"), viewProjection);
+        glUniform3f(sprite_.Uniform("uEye"), eye.x, eye.y, eye.z);
+        SetFogUniforms(sprite_, additive);
+        vertices.clear();
+        if (item.kind == TransparentItem::Kind::Text) {
+            const TextMesh& t = *item.text;
+            const RenderedText rendered = TextRasterizer::Render(t.text, t.fontSize, t.alignment);
+            if (!rendered.texture) continue;
+            const TextRect rect = t.LocalRect(rendered.texture->width(), rendered.texture->height(), rendered.lineHeight);
+            const Matrix4x4& m = t.transform().LocalToWorld();
+            const Vector3 p[4] = {m.MultiplyPoint3x4({rect.min.x, rect.min.y, 0}), m.MultiplyPoint3x4({rect.min.x, rect.max.y, 0}),
+                                  m.MultiplyPoint3x4({rect.max.x, rect.max.y, 0}), m.MultiplyPoint3x4({rect.max.x, rect.min.y, 0})};
+            const float uv[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+            const Color c = t.color;
+            for (int i : {0, 1, 2, 0, 2, 3}) vertices.push_back({p[i].x, p[i].y, p[i].z, uv[i][0], uv[i][1], c.r, c.g, c.b, c.a});
+            DrawSprites(vertices, rendered.texture);
+            continue;
+        }
+        for (const WorldSprite& s : item.sprites->sprites) {
+            Vector3 corners[4];
+            const float hx = s.size.x * 0.5f, hy = s.size.y * 0.5f;
+            if (s.stretch.SqrMagnitude() > 1e-12f) {
+                const Vector3 axis = s.stretch.Normalized();
+                Vector3 side = Vector3::Cross(axis, (eye - s.position)).Normalized();
+                if (side == Vector3::Zero()) side = right;
+                const Vector3 tail = s.position - s.stretch - axis * hy, head = s.position + axis * hy;
+                corners[0] = tail - side * hx, corners[1] = head - side * hx;
+                corners[2] = head + side * hx, corners[3] = tail + side * hx;
+            } else {
+                const float a = s.rotation * Mathf::Deg2Rad, ca = std::cos(a), sa = std::sin(a);
+                const Vector3 r = right * ca + up * sa, u = up * ca - right * sa;
+                corners[0] = s.position - r * hx - u * hy, corners[1] = s.position - r * hx + u * hy;
+                corners[2] = s.position + r * hx + u * hy, corners[3] = s.position + r * hx - u * hy;
+            }
+            const float uv[4][2] = {{s.uvMin.x, s.uvMin.y}, {s.uvMin.x, s.uvMax.y}, {s.uvMax.x, s.uvMax.y}, {s.uvMax.x, s.uvMin.y}};
+            for (int i : {0, 1, 2, 0, 2, 3})
+                vertices.push_back({corners[i].x, corners[i].y, corners[i].z, uv[i][0], uv[i][1], s.color.r, s.color.g,
+                                    s.color.b, s.color.a});
+        }
+        DrawSprites(vertices, item.sprites->texture ? item.sprites->texture : glow_);
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void ForwardRenderer::BeginScreenSpace(int width, int height, bool additive) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    SetBlend(additive);
+    sprite_.Use();
+    SetMatrix(sprite_.Uniform("uViewProjection"),
+              Matrix4x4::Ortho(0, static_cast<float>(width), 0, static_cast<float>(height), -1, 1));
+    glUniform1i(sprite_.Uniform("uFogMode"), 0);
+}
+
+void ForwardRenderer::DrawFlares(int width, int height) {
+    const auto flares = Object::FindObjectsOfType<LensFlare>();
+    const Camera* camera = Camera::main();
+    if (camera == nullptr) {
+        const auto all = Camera::allCameras();
+        if (!all.empty()) camera = all.back();
+    }
+    if (flares.empty() || camera == nullptr) return;
+    BeginScreenSpace(width, height, true);
+    for (const LensFlare* f : flares) {
+        if (f->visibility() <= 0.0f) continue;
+        const Vector3 p = camera->WorldToScreenPoint(f->transform().position());
+        const float h = f->PixelSize(height) * 0.5f;
+        const Color c = f->color * f->visibility();
+        const float x0 = p.x - h, x1 = p.x + h, y0 = p.y - h, y1 = p.y + h;
+        const std::vector<SpriteVertex> v = {{x0, y0, 0, 0, 0, c.r, c.g, c.b, c.a}, {x0, y1, 0, 0, 1, c.r, c.g, c.b, c.a},
+                                             {x1, y1, 0, 1, 1, c.r, c.g, c.b, c.a}, {x0, y0, 0, 0, 0, c.r, c.g, c.b, c.a},
+                                             {x1, y1, 0, 1, 1, c.r, c.g, c.b, c.a}, {x1, y0, 0, 1, 0, c.r, c.g, c.b, c.a}};
+        DrawSprites(v, f->texture ? f->texture : glow_);
+    }
+    glDisable(GL_BLEND);
+}
+
+void ForwardRenderer::DrawScreenList(int width, int height) {
+    const auto& batches = ScreenDrawList::Current().batches();
+    if (batches.empty()) return;
+    BeginScreenSpace(width, height, false);
+    std::vector<SpriteVertex> vertices;
+    for (const ScreenBatch& b : batches) {
+        if (b.clip) {
+            if (b.clipRect.width <= 0 || b.clipRect.height <= 0) continue;
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(static_cast<GLint>(std::floor(b.clipRect.x)), static_cast<GLint>(std::floor(b.clipRect.y)),
+                      static_cast<GLsizei>(std::ceil(b.clipRect.width)), static_cast<GLsizei>(std::ceil(b.clipRect.height)));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        vertices.clear();
+        for (const ScreenVertex& v : b.vertices)
+            vertices.push_back({v.position.x, v.position.y, 0, v.uv.x, v.uv.y, v.color.r, v.color.g, v.color.b, v.color.a});
+        DrawSprites(vertices, b.texture);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+}
+
+std::vector<std::uint8_t> ForwardRenderer::ReadPixels(int width, int height) {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+}  // namespace engine

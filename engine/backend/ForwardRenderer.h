@@ -1,0 +1,75 @@
+#pragma once
+// Draws a frame with OpenGL 3.3 (core profile; Mesa's software renderer is enough). For each
+// enabled camera, by depth:
+//   1. clear as the camera says (the sky gradient for a Sky material on RenderSettings::skybox);
+//   2. the opaque pass: meshes of render queue below 2500 on the camera's layers, front to back,
+//      lit by the ambient light, up to four directional lights and the eight point or spot lights
+//      nearest the camera (each light only on the layers of its culling mask), fogged;
+//   3. the transparent pass: blended meshes, text meshes and world sprite groups, back to front,
+//      depth-tested without writing depth.
+// Then over everything: the lens flares (additive, as seen by the main camera) and the
+// screen-space draw list (the UI), alpha-blended without depth, clipped batches scissored.
+// Needs a current GL context from creation to destruction.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/backend/GlProgram.h"
+#include "engine/backend/GpuCache.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class Camera;
+class Material;
+struct LightSelection;
+
+class ForwardRenderer {
+public:
+    ForwardRenderer() = default;
+    ForwardRenderer(const ForwardRenderer&) = delete;
+    ForwardRenderer& operator=(const ForwardRenderer&) = delete;
+    ~ForwardRenderer();
+
+    // Builds the programs and buffers; false with a reason when the GL cannot.
+    bool Init(std::string& error);
+    // Draws the whole frame into the current framebuffer of this size in pixels.
+    void Render(int width, int height);
+    // The framebuffer's pixels, RGBA, rows from the bottom up.
+    static std::vector<std::uint8_t> ReadPixels(int width, int height);
+
+    struct Stats {
+        int cameras = 0;
+        int drawCalls = 0;
+        int renderers = 0;
+    };
+    const Stats& stats() const { return stats_; }
+
+private:
+    struct SpriteVertex {
+        float x, y, z, u, v, r, g, b, a;
+    };
+    struct TransparentItem;
+
+    void RenderCamera(const Camera& camera, int width, int height);
+    void DrawSky(const Material& sky, const Matrix4x4& viewProjection, const Vector3& eye);
+    void SetFrameUniforms(const Matrix4x4& view, const Matrix4x4& projection, const Vector3& eye,
+                          const LightSelection& lights);
+    void SetFogUniforms(GlProgram& program, bool additive);
+    void DrawMeshItem(const TransparentItem& item, const LightSelection& lights);
+    void DrawSprites(const std::vector<SpriteVertex>& vertices, const std::shared_ptr<const Texture>& texture);
+    void BeginScreenSpace(int width, int height, bool additive);
+    void DrawFlares(int width, int height);
+    void DrawScreenList(int width, int height);
+
+    GlProgram mesh_, sky_, sprite_;
+    GpuCache cache_;
+    GLuint streamVao_ = 0, streamVbo_ = 0, emptyVao_ = 0;
+    std::shared_ptr<Texture> glow_;
+    Stats stats_;
+    int framesSinceSweep_ = 0;
+};
+
+}  // namespace engine
