@@ -9,5 +9,8 @@ inline constexpr const char* kNoMenuQuit = "The menu is not part of this build; 
 inline constexpr const char* kBonesRandomStream = "revive_bones";
 // Prefix of a toast's message in the log while no toast panel is in the scene.
 inline constexpr const char* kToastLogPrefix = "Toast: ";
+// Names of the toast's objects: the pill and its label.
+inline constexpr const char* kToastObject = "Toast";
+inline constexpr const char* kToastLabelObject = "ToastLabel";
 
 }  // namespace game::FlowTexts
