@@ -1,9 +1,12 @@
 // The engine's built-in modules, registered once when the module registry is first used. A new
 // module adds one line here; the frame loop itself knows none of them.
+#include "engine/anim/AnimModule.h"
 #include "engine/app/AppModule.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/CoreModule.h"
 #include "engine/input/InputModule.h"
+#include "engine/particles/ParticleModule.h"
+#include "engine/physics/PhysicsModule.h"
 #include "engine/render/RenderModule.h"
 #include "engine/tween/TweenModule.h"
 #include "engine/ui/UIModule.h"
@@ -15,6 +18,9 @@ void RegisterBuiltinModules() {
     Modules::Register(CoreModule());
     Modules::Register(AppModule());
     Modules::Register(InputModule());
+    Modules::Register(PhysicsModule());
+    Modules::Register(AnimModule());
+    Modules::Register(ParticleModule());
     Modules::Register(RenderModule());
     Modules::Register(AudioModule());
     Modules::Register(UIModule());

@@ -8,12 +8,11 @@ packages=(
   clang libclang-rt-14-dev
   libsqlite3-dev
   libcli11-dev
+  libbullet-dev
   libgtest-dev libgmock-dev
   libbenchmark-dev
-  libsdl2-ttf-dev fonts-dejavu-core
   libpng-dev
   locales
-  libpng-dev
   # The desktop platform: window, events and controllers, OpenGL through libepoxy, text, sound.
   libsdl2-dev libsdl2-ttf-dev libepoxy-dev libopenal-dev fonts-dejavu-core
   # Mesa's software renderer: drawing tests and screenshots run without a GPU or a display.

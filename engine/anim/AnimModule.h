@@ -1,0 +1,13 @@
+#pragma once
+// Animation once a frame, after Update and the timed sequences: every enabled animator on an
+// active object advances by the frame's game time, plays its clips and solves its limbs.
+#include "engine/core/Module.h"
+
+namespace engine {
+class Animator;
+Module& AnimModule();
+namespace detail {
+void RegisterAnimator(Animator* animator);
+void UnregisterAnimator(Animator* animator);
+}  // namespace detail
+}  // namespace engine

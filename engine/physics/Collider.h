@@ -1,0 +1,55 @@
+#pragma once
+// Collision volumes on scene objects.
+//
+// A collider belongs to the nearest active rigid body on its own object or above it (its attached
+// rigid body) and moves with it; without one it is static and follows its transform. A trigger
+// collider takes part in no collision response: it reports overlaps (OnTriggerEnter and
+// OnTriggerExit, see CollisionListener.h) instead. The volume is scaled by its object's scale.
+// Changed settings (size, centre, isTrigger, the object's layer) reach the physics world at the
+// next fixed step or Physics::SyncTransforms(); moves reach it at once. A trigger that belongs
+// to a dynamic body follows the body's pose of the step before.
+#include "engine/core/Component.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+class Rigidbody;
+
+// The geometry of a collider in its own object's space, before the object's scale.
+struct ColliderShape {
+    enum class Type { Box, Sphere, Capsule };
+    Type type = Type::Box;
+    Vector3 center;
+    Vector3 size = Vector3::One();  // box: edge lengths
+    float radius = 0.5f;            // sphere and capsule
+    float height = 2.0f;            // capsule: end to end, caps included
+    int direction = 1;              // capsule: its axis, 0 = x, 1 = y, 2 = z
+    bool operator==(const ColliderShape&) const = default;
+};
+
+class Collider : public Component {
+public:
+    Collider();
+    // Copies the settings; the copy joins the physics world on its own.
+    Collider(const Collider& other);
+    Collider& operator=(const Collider&) = delete;
+    ~Collider() override;
+
+    bool isTrigger = false;
+    // Centre of the volume in the object's local space.
+    Vector3 center;
+    // Surface response: friction coefficient and restitution (0 = no bounce, 1 = elastic).
+    float friction = 0.6f;
+    float bounciness = 0.0f;
+
+    virtual ColliderShape shape() const = 0;
+
+    // The nearest active rigid body on this object or an ancestor; null for a static collider.
+    Rigidbody* attachedRigidbody() const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace engine

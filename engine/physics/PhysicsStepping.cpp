@@ -1,0 +1,108 @@
+// The stepping part of the physics world: forces in, one Bullet step, poses out, callbacks.
+#include <LinearMath/btTransformUtil.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Transform.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine::detail {
+
+void PhysicsWorld::ApplyForces() {
+    for (Rigidbody* rb : bodies_) {
+        if (rb->pending_.empty()) continue;
+        BodyProxy* p = rb->proxy_;
+        btRigidBody* b = p != nullptr ? p->rigid() : nullptr;
+        if (b == nullptr || p->kind != BodyKind::Dynamic) {
+            rb->pending_.clear();  // nothing to push, or kinematic: forces do not move it
+            continue;
+        }
+        const float mass = p->appliedMass;
+        for (const Rigidbody::PendingForce& f : rb->pending_) {
+            const btVector3 v = ToBullet(f.force);
+            if (f.torque) {
+                const btMatrix3x3 inertia = b->getInvInertiaTensorWorld().inverse();
+                switch (f.mode) {
+                    case ForceMode::Force: b->applyTorque(v); break;
+                    case ForceMode::Acceleration: b->applyTorque(inertia * v); break;
+                    case ForceMode::Impulse: b->applyTorqueImpulse(v); break;
+                    case ForceMode::VelocityChange: b->applyTorqueImpulse(inertia * v); break;
+                }
+                continue;
+            }
+            const btVector3 rel = f.atPoint ? ToBullet(f.point) - b->getCenterOfMassPosition() : btVector3(0, 0, 0);
+            switch (f.mode) {
+                case ForceMode::Force: b->applyForce(v, rel); break;
+                case ForceMode::Acceleration: b->applyForce(v * mass, rel); break;
+                case ForceMode::Impulse: b->applyImpulse(v, rel); break;
+                case ForceMode::VelocityChange: b->applyImpulse(v * mass, rel); break;
+            }
+        }
+        rb->pending_.clear();
+        b->activate(true);
+    }
+}
+
+void PhysicsWorld::CaptureStepMotion(float dt) {
+    for (auto& up : proxies_) {
+        BodyProxy& p = *up;
+        if (btRigidBody* b = p.rigid()) {
+            p.stepCenter = FromBullet(b->getWorldTransform().getOrigin());
+            if (p.kind == BodyKind::Kinematic) {
+                btVector3 lin, ang;
+                btTransformUtil::calculateVelocity(b->getInterpolationWorldTransform(), b->getWorldTransform(), dt, lin,
+                                                   ang);
+                p.stepLinear = FromBullet(lin);
+                p.stepAngular = FromBullet(ang);
+            } else {
+                p.stepLinear = FromBullet(b->getLinearVelocity());
+                p.stepAngular = FromBullet(b->getAngularVelocity());
+            }
+        } else {
+            p.stepLinear = p.stepAngular = Vector3::Zero();
+            p.stepCenter = FromBullet(p.object()->getWorldTransform().getOrigin());
+        }
+    }
+    // A trigger or part that belongs to a body moves with it.
+    for (auto& up : proxies_) {
+        BodyProxy& p = *up;
+        if (p.isBodyProxy() || p.body == nullptr || p.body->proxy_ == nullptr) continue;
+        p.stepLinear = p.body->proxy_->stepLinear;
+        p.stepAngular = p.body->proxy_->stepAngular;
+        p.stepCenter = p.body->proxy_->stepCenter;
+    }
+}
+
+void PhysicsWorld::WriteBack() {
+    std::vector<BodyProxy*> order;
+    for (auto& p : proxies_)
+        if (p->isBodyProxy() && p->kind == BodyKind::Dynamic && p->inWorld) order.push_back(p.get());
+    // Parents first: a parent's new pose moves its children, which then take their own.
+    std::stable_sort(order.begin(), order.end(), [](const BodyProxy* a, const BodyProxy* b) { return a->depth < b->depth; });
+    for (BodyProxy* p : order) {
+        const btTransform& t = p->rigid()->getWorldTransform();
+        if (!Finite(t)) continue;
+        const Pose pose = p->OwnerPose(t);
+        p->owner->SetPositionAndRotation(pose.position, pose.rotation);
+    }
+    for (BodyProxy* p : order) {
+        p->ownerMatrix = p->owner->LocalToWorld();
+        p->ownerMatrixKnown = true;
+    }
+}
+
+void PhysicsWorld::Step(float dt) {
+    if (!(dt > 0.0f) || !std::isfinite(dt)) return;
+    Sync();
+    if (!dynamics_) return;
+    ApplyForces();
+    CaptureStepMotion(dt);
+    dynamics_->stepSimulation(dt, 0, dt);
+    WriteBack();
+    contacts_.Collect(*dispatcher_);
+    contacts_.Deliver();
+}
+
+}  // namespace engine::detail

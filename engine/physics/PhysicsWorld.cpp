@@ -1,0 +1,486 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine::detail {
+
+namespace {
+
+constexpr Vector3 kDefaultGravity{0.0f, -9.81f, 0.0f};
+constexpr float kMinMass = 1e-4f;
+
+// Which proxies pair at all: the body kinds and the layer table.
+class Filter final : public btOverlapFilterCallback {
+public:
+    explicit Filter(const PhysicsWorld& world) : world_(world) {}
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        const BodyProxy* a = BodyProxy::Of(static_cast<const btCollisionObject*>(p0->m_clientObject));
+        const BodyProxy* b = BodyProxy::Of(static_cast<const btCollisionObject*>(p1->m_clientObject));
+        return a == nullptr || b == nullptr || world_.Interacts(*a, *b);
+    }
+
+private:
+    const PhysicsWorld& world_;
+};
+
+// Within compounds each leaf shape carries its collider's layer.
+bool LeafLayersMeet(const btCollisionShape* s0, const btCollisionShape* s1) {
+    const int l0 = s0->getUserIndex();
+    const int l1 = s1->getUserIndex();
+    return l0 < 0 || l1 < 0 || PhysicsWorld::Get().LayersMeet(l0, l1);
+}
+
+btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b) {
+    return (a->getFriction() + b->getFriction()) * 0.5f;
+}
+btScalar AverageRestitution(const btCollisionObject* a, const btCollisionObject* b) {
+    return (a->getRestitution() + b->getRestitution()) * 0.5f;
+}
+
+int Depth(const Transform* t) {
+    int d = 0;
+    while ((t = t->parent()) != nullptr) ++d;
+    return d;
+}
+
+// Bullet damps as v ← v (1 − d)^step; this d gives v ← v / (1 + drag × step).
+float Damping(float drag, float step) {
+    if (!(drag > 0.0f) || !(step > 0.0f)) return 0.0f;
+    if (!std::isfinite(drag)) return 1.0f;
+    return std::clamp(1.0f - std::pow(1.0f + drag * step, -1.0f / step), 0.0f, 1.0f);
+}
+
+float SafeMass(float m) {
+    if (!std::isfinite(m)) return 1.0f;
+    return std::max(m, kMinMass);
+}
+
+}  // namespace
+
+PhysicsWorld& PhysicsWorld::Get() {
+    // Never freed: components may be destroyed during static destruction at exit.
+    static auto* world = new PhysicsWorld();
+    return *world;
+}
+
+PhysicsWorld::PhysicsWorld() {
+    gravity_ = kDefaultGravity;
+    std::fill(std::begin(layerTable_), std::end(layerTable_), ~0u);
+}
+
+// --- registries ---------------------------------------------------------------------------------
+
+void PhysicsWorld::Register(Collider* c) {
+    colliders_.push_back(c);
+    structureDirty_ = true;
+}
+
+void PhysicsWorld::Unregister(Collider* c) {
+    std::erase(colliders_, c);
+    if (auto it = standalone_.find(c); it != standalone_.end()) {
+        BodyProxy* p = it->second;
+        standalone_.erase(it);
+        RemoveProxy(p);
+    }
+    for (auto& p : proxies_)
+        for (ProxyPart& part : p->parts)
+            if (part.collider == c) part.collider = nullptr;
+    structureDirty_ = true;
+}
+
+void PhysicsWorld::Register(Rigidbody* rb) {
+    bodies_.push_back(rb);
+    structureDirty_ = true;
+}
+
+void PhysicsWorld::Unregister(Rigidbody* rb) {
+    std::erase(bodies_, rb);
+    if (rb->proxy_ != nullptr) {
+        RemoveProxy(rb->proxy_);
+        rb->proxy_ = nullptr;
+    }
+    for (auto& p : proxies_) {
+        if (p->body != rb) continue;
+        p->body = nullptr;
+        p->kind = BodyKind::Static;
+        p->filterDirty = true;
+    }
+    for (auto it = activeBodies_.begin(); it != activeBodies_.end();) {
+        it = it->second == rb ? activeBodies_.erase(it) : std::next(it);
+    }
+    structureDirty_ = true;
+}
+
+// --- settings -----------------------------------------------------------------------------------
+
+void PhysicsWorld::SetGravity(const Vector3& g) {
+    gravity_ = g;
+    if (dynamics_) dynamics_->setGravity(ToBullet(g));
+}
+
+bool PhysicsWorld::LayersMeet(int a, int b) const {
+    if (a < 0 || a > 31 || b < 0 || b > 31) return true;
+    return (layerTable_[a] >> b) & 1u;
+}
+
+void PhysicsWorld::SetLayersMeet(int a, int b, bool meet) {
+    const std::uint32_t bitA = 1u << a, bitB = 1u << b;
+    if (meet) {
+        layerTable_[a] |= bitB;
+        layerTable_[b] |= bitA;
+    } else {
+        layerTable_[a] &= ~bitB;
+        layerTable_[b] &= ~bitA;
+    }
+    tableDirty_ = true;
+    structureDirty_ = true;
+}
+
+bool PhysicsWorld::Interacts(const BodyProxy& a, const BodyProxy& b) const {
+    if (a.body != nullptr && a.body == b.body) return false;  // parts of one body
+    if (a.trigger || b.trigger) {
+        if (a.body == nullptr && b.body == nullptr) return false;
+    } else if (a.kind != BodyKind::Dynamic && b.kind != BodyKind::Dynamic) {
+        return false;
+    }
+    for (std::uint32_t bits = a.layerBits; bits != 0; bits &= bits - 1) {
+        const int layer = std::countr_zero(bits);
+        if (layerTable_[layer] & b.layerBits) return true;
+    }
+    return false;
+}
+
+// --- the Bullet world ---------------------------------------------------------------------------
+
+void PhysicsWorld::EnsureWorld() {
+    if (dynamics_) return;
+    configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
+    dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
+    broadphase_ = std::make_unique<btDbvtBroadphase>();
+    solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+    dynamics_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                          configuration_.get());
+    dynamics_->setGravity(ToBullet(gravity_));
+    // Static colliders refresh their bounds when they move; the rest are active anyway.
+    dynamics_->setForceUpdateAllAabbs(false);
+    dynamics_->getSolverInfo().m_numIterations = 20;
+    filter_ = std::make_unique<Filter>(*this);
+    broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
+    gCompoundChildShapePairCallback = &LeafLayersMeet;
+    gCompoundCompoundChildShapePairCallback = &LeafLayersMeet;
+    gCalculateCombinedFrictionCallback = &AverageFriction;
+    gCalculateCombinedRestitutionCallback = &AverageRestitution;
+}
+
+void PhysicsWorld::DestroyWorld() {
+    for (auto& r : jointRecords_) DropJoint(*r);
+    for (auto& p : proxies_) Withdraw(*p);
+    dynamics_.reset();
+    filter_.reset();
+    solver_.reset();
+    broadphase_.reset();
+    dispatcher_.reset();
+    configuration_.reset();
+}
+
+void PhysicsWorld::Reset() {
+    for (Rigidbody* rb : bodies_) rb->proxy_ = nullptr;
+    for (Joint* j : joints_) j->connected_ = false;
+    DestroyWorld();
+    jointRecords_.clear();
+    standalone_.clear();
+    proxies_.clear();
+    activeBodies_.clear();
+    contacts_.Clear();
+    gravity_ = kDefaultGravity;
+    std::fill(std::begin(layerTable_), std::end(layerTable_), ~0u);
+    queriesHitTriggers = true;
+    structureDirty_ = true;
+    tableDirty_ = false;
+}
+
+BodyProxy* PhysicsWorld::AddProxy(std::unique_ptr<BodyProxy> proxy) {
+    proxies_.push_back(std::move(proxy));
+    return proxies_.back().get();
+}
+
+void PhysicsWorld::RemoveProxy(BodyProxy* proxy) {
+    Withdraw(*proxy);
+    std::erase_if(proxies_, [proxy](const std::unique_ptr<BodyProxy>& p) { return p.get() == proxy; });
+}
+
+void PhysicsWorld::Insert(BodyProxy& p) {
+    if (p.inWorld || !dynamics_) return;
+    if (btRigidBody* rb = p.rigid()) {
+        dynamics_->addRigidBody(rb);
+        // Adding re-applies the world's gravity; a body without gravity keeps none.
+        if (!p.appliedGravity) rb->setGravity(btVector3(0, 0, 0));
+        if (p.kind == BodyKind::Kinematic) rb->forceActivationState(DISABLE_DEACTIVATION);
+    } else {
+        dynamics_->addCollisionObject(p.object());
+        p.ApplyFlags();
+    }
+    p.inWorld = true;
+    p.filterDirty = false;
+}
+
+void PhysicsWorld::Withdraw(BodyProxy& p) {
+    DropJointsOf(&p);
+    if (!p.inWorld || !dynamics_) {
+        p.inWorld = false;
+        return;
+    }
+    p.wakePartners = true;
+    WakePartners();
+    if (btRigidBody* rb = p.rigid()) {
+        dynamics_->removeRigidBody(rb);
+    } else {
+        dynamics_->removeCollisionObject(p.object());
+    }
+    p.inWorld = false;
+}
+
+void PhysicsWorld::WakePartners() {
+    // What rests on a collider that moves, goes or changes its pairs must not sleep on in the air.
+    const int manifolds = dispatcher_->getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        auto* o0 = const_cast<btCollisionObject*>(m->getBody0());
+        auto* o1 = const_cast<btCollisionObject*>(m->getBody1());
+        const BodyProxy* p0 = BodyProxy::Of(o0);
+        const BodyProxy* p1 = BodyProxy::Of(o1);
+        if (p0 != nullptr && p0->wakePartners) o1->activate(true);
+        if (p1 != nullptr && p1->wakePartners) o0->activate(true);
+    }
+    for (auto& p : proxies_) p->wakePartners = false;
+}
+
+// --- bringing the scene in ----------------------------------------------------------------------
+
+Rigidbody* PhysicsWorld::BodyFor(const Collider* c) const {
+    for (const Transform* t = &c->transform(); t != nullptr; t = t->parent()) {
+        if (auto it = activeBodies_.find(t->gameObject()); it != activeBodies_.end()) return it->second;
+    }
+    return nullptr;
+}
+
+void PhysicsWorld::BuildPart(const Collider* c, const Transform& owner, ProxyPart& out) const {
+    out.collider = const_cast<Collider*>(c);
+    out.shape = c->shape();
+    out.scale = ChainScale(c->transform());
+    out.local = PoseInOwner(c->transform(), owner, out.shape.center);
+    out.layer = std::clamp(c->gameObject()->layer(), 0, 31);
+    out.friction = c->friction;
+    out.bounciness = c->bounciness;
+}
+
+void PhysicsWorld::SyncStructure() {
+    activeBodies_.clear();
+    for (Rigidbody* rb : bodies_)
+        if (IsLive(rb)) activeBodies_.emplace(rb->gameObject(), rb);  // the first body of an object counts
+
+    for (Rigidbody* rb : bodies_) {
+        auto it = activeBodies_.find(rb->gameObject());
+        const bool live = it != activeBodies_.end() && it->second == rb;
+        if (live && rb->proxy_ == nullptr) {
+            auto proxy = std::make_unique<BodyProxy>(rb, nullptr, &rb->transform());
+            proxy->kind = rb->isKinematic ? BodyKind::Kinematic : BodyKind::Dynamic;
+            proxy->appliedMass = SafeMass(rb->mass);
+            proxy->appliedGravity = rb->useGravity;
+            rb->proxy_ = AddProxy(std::move(proxy));
+        } else if (!live && rb->proxy_ != nullptr) {
+            // Switched off: it keeps its motion for when it comes back.
+            if (btRigidBody* b = rb->proxy_->rigid()) {
+                rb->velocity_ = FromBullet(b->getLinearVelocity());
+                rb->angularVelocity_ = FromBullet(b->getAngularVelocity());
+            }
+            RemoveProxy(rb->proxy_);
+            rb->proxy_ = nullptr;
+        }
+        if (rb->proxy_ != nullptr) rb->proxy_->wanted.clear();
+    }
+
+    for (Collider* c : colliders_) {
+        const bool live = IsLive(c);
+        Rigidbody* owner = live ? BodyFor(c) : nullptr;
+        const bool alone = live && (c->isTrigger || owner == nullptr);
+        auto it = standalone_.find(c);
+        BodyProxy* mine = it != standalone_.end() ? it->second : nullptr;
+        if (!alone && mine != nullptr) {
+            standalone_.erase(it);
+            RemoveProxy(mine);
+            mine = nullptr;
+        }
+        if (!alone) {
+            if (live) {
+                ProxyPart part;
+                BuildPart(c, owner->transform(), part);
+                owner->proxy_->wanted.push_back(part);
+            }
+            continue;
+        }
+        ProxyPart part;
+        BuildPart(c, c->transform(), part);
+        if (mine == nullptr) {
+            mine = AddProxy(std::make_unique<BodyProxy>(owner, c, &c->transform()));
+            standalone_.emplace(c, mine);
+        }
+        const BodyKind kind = owner == nullptr ? BodyKind::Static
+                                               : (owner->isKinematic ? BodyKind::Kinematic : BodyKind::Dynamic);
+        if (mine->body != owner || mine->trigger != c->isTrigger || mine->kind != kind) {
+            mine->body = owner;
+            mine->trigger = c->isTrigger;
+            mine->kind = kind;
+            mine->filterDirty = true;
+            if (mine->inWorld) mine->ApplyFlags();
+        }
+        mine->depth = Depth(&c->transform());
+        if (mine->parts.size() != 1 || !(mine->parts[0] == part)) {
+            Withdraw(*mine);
+            mine->parts.assign(1, part);
+            mine->Build();
+            mine->ownerMatrixKnown = false;
+        }
+    }
+
+    for (Rigidbody* rb : bodies_) {
+        BodyProxy* p = rb->proxy_;
+        if (p == nullptr) continue;
+        p->depth = Depth(&rb->transform());
+        if (p->generation == 0 || p->wanted != p->parts) {
+            Withdraw(*p);
+            p->parts = p->wanted;
+            p->Build();
+            p->ownerMatrixKnown = false;
+        }
+    }
+}
+
+void PhysicsWorld::SyncBodies() {
+    const float step = Time::fixedDeltaTime;
+    for (Rigidbody* rb : bodies_) {
+        BodyProxy* p = rb->proxy_;
+        if (p == nullptr) continue;
+        btRigidBody* b = p->rigid();
+        const BodyKind kind = rb->isKinematic ? BodyKind::Kinematic : BodyKind::Dynamic;
+        const float mass = SafeMass(rb->mass);
+        if (kind != p->kind) {
+            // Re-added, so that Bullet files it (and its pairs) under its new kind.
+            Withdraw(*p);
+            p->ApplyMass(kind, mass);
+            p->filterDirty = true;
+        } else if (mass != p->appliedMass) {
+            p->ApplyMass(kind, mass);
+        }
+        if (rb->useGravity != p->appliedGravity) {
+            p->appliedGravity = rb->useGravity;
+            if (rb->useGravity) {
+                b->setFlags(b->getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+                b->setGravity(ToBullet(gravity_));
+            } else {
+                b->setFlags(b->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+                b->setGravity(btVector3(0, 0, 0));
+            }
+        }
+        if (rb->drag != p->appliedDrag || rb->angularDrag != p->appliedAngularDrag || step != p->appliedStep) {
+            p->appliedDrag = rb->drag;
+            p->appliedAngularDrag = rb->angularDrag;
+            p->appliedStep = step;
+            b->setDamping(Damping(rb->drag, step), Damping(rb->angularDrag, step));
+        }
+    }
+    std::vector<BodyProxy*> refresh;
+    for (auto& p : proxies_) {
+        if (!p->inWorld) {
+            Insert(*p);
+        } else if (p->filterDirty || tableDirty_) {
+            // Its pairs are found again under the new kind or layer table.
+            refresh.push_back(p.get());
+            p->wakePartners = true;
+            p->filterDirty = false;
+        }
+    }
+    tableDirty_ = false;
+    if (!refresh.empty()) {
+        WakePartners();
+        for (BodyProxy* p : refresh) {
+            dynamics_->refreshBroadphaseProxy(p->object());
+            if (p->kind == BodyKind::Dynamic) p->object()->activate(true);
+        }
+    }
+    for (Rigidbody* rb : bodies_) {
+        BodyProxy* p = rb->proxy_;
+        if (p == nullptr || !p->fresh) continue;
+        p->fresh = false;
+        if (p->kind == BodyKind::Dynamic) {
+            p->rigid()->setLinearVelocity(ToBullet(rb->velocity_));
+            p->rigid()->setAngularVelocity(ToBullet(rb->angularVelocity_));
+        }
+        if (rb->sleepRequested_) p->rigid()->setActivationState(ISLAND_SLEEPING);
+        rb->sleepRequested_ = false;
+    }
+}
+
+void PhysicsWorld::SyncPoses() {
+    bool moved = false;  // a static collider moved
+    for (auto& up : proxies_) {
+        BodyProxy& p = *up;
+        const Matrix4x4& m = p.owner->LocalToWorld();
+        // Compared bit for bit: cheaper than by value, and a pose that did not change is the same bits.
+        if (p.ownerMatrixKnown && std::memcmp(m.m, p.ownerMatrix.m, sizeof m.m) == 0) continue;
+        const bool placed = p.ownerMatrixKnown;
+        const btTransform t = p.BulletPose(PoseOf(*p.owner));
+        p.ownerMatrix = m;
+        p.ownerMatrixKnown = true;
+        if (!Finite(t)) continue;
+        btRigidBody* rb = p.rigid();
+        if (rb != nullptr && p.kind == BodyKind::Kinematic && placed) {
+            // A kinematic body moves: Bullet takes its velocity from the step's displacement.
+            rb->setWorldTransform(t);
+        } else if (rb != nullptr) {
+            // A jump: no velocity from it (Bullet keeps a kinematic body's old pose otherwise).
+            rb->setCenterOfMassTransform(t);
+            rb->setInterpolationWorldTransform(t);
+            if (p.kind == BodyKind::Dynamic) rb->activate(true);
+        } else {
+            p.object()->setWorldTransform(t);
+            p.object()->setInterpolationWorldTransform(t);
+            p.wakePartners = placed;
+            moved = moved || placed;
+        }
+        if (p.inWorld) dynamics_->updateSingleAabb(p.object());
+    }
+    if (moved) WakePartners();
+}
+
+void PhysicsWorld::Sync() {
+    if (!dynamics_ && colliders_.empty() && bodies_.empty()) return;
+    EnsureWorld();
+    SyncStructure();
+    SyncBodies();
+    SyncPoses();
+    SyncJoints();
+    structureDirty_ = false;
+}
+
+void PhysicsWorld::SyncForQuery() {
+    if (structureDirty_ || tableDirty_) {
+        Sync();
+    } else if (dynamics_) {
+        SyncPoses();
+    }
+}
+
+}  // namespace engine::detail

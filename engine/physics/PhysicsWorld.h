@@ -1,0 +1,131 @@
+#pragma once
+// Internal to the physics module: the Bullet world and what stands in it for the scene's
+// colliders, rigid bodies and joints. Game code uses Physics, Rigidbody and the colliders.
+//
+// The scene is brought into the world by polling (Sync): which colliders and bodies are active,
+// which body each collider belongs to, their shapes, settings and poses. Changes are found by
+// comparing with what was built, so nothing in the scene has to report them; enabling,
+// disabling, creating and destroying mark the structure for the next query as well.
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+#include "engine/physics/BodyProxy.h"
+#include "engine/physics/ContactTracker.h"
+#include "engine/physics/Joint.h"
+
+namespace engine {
+class Collider;
+class Joint;
+class Object;
+class Rigidbody;
+}  // namespace engine
+
+namespace engine::detail {
+
+class PhysicsWorld {
+public:
+    static PhysicsWorld& Get();
+
+    void Register(Collider* c);
+    void Unregister(Collider* c);
+    void Register(Rigidbody* rb);
+    void Unregister(Rigidbody* rb);
+    void Register(Joint* j);
+    void Unregister(Joint* j);
+    void MarkStructureDirty() { structureDirty_ = true; }
+
+    // Everything: activity, membership, shapes, settings, poses, joints.
+    void Sync();
+    // Poses only, unless the structure is marked (for queries between steps).
+    void SyncForQuery();
+    // One step: Sync, forces, Bullet's step, poses written back, callbacks.
+    void Step(float dt);
+    // Empty world, start-up settings.
+    void Reset();
+
+    // Settings.
+    Vector3 gravity() const { return gravity_; }
+    void SetGravity(const Vector3& g);
+    bool LayersMeet(int a, int b) const;
+    void SetLayersMeet(int a, int b, bool meet);
+    bool queriesHitTriggers = true;
+
+    // Whether two proxies may form a pair at all (broadphase filter).
+    bool Interacts(const BodyProxy& a, const BodyProxy& b) const;
+
+    // Null until something joined the world.
+    btDiscreteDynamicsWorld* dynamics() { return dynamics_.get(); }
+
+private:
+    PhysicsWorld();
+    struct JointRecord;
+
+    void EnsureWorld();
+    void DestroyWorld();
+    void SyncStructure();
+    void SyncBodies();
+    void SyncPoses();
+    void SyncJoints();
+    void ApplyForces();
+    void CaptureStepMotion(float dt);
+    void WriteBack();
+
+    BodyProxy* AddProxy(std::unique_ptr<BodyProxy> proxy);
+    void RemoveProxy(BodyProxy* proxy);
+    void Insert(BodyProxy& p);
+    void Withdraw(BodyProxy& p);
+    void DropJointsOf(const BodyProxy* p);
+    // Wakes the bodies touching proxies marked wakePartners, and clears the marks.
+    void WakePartners();
+    void DropJoint(JointRecord& r);
+    void CreateConstraint(JointRecord& r, BodyProxy& a, BodyProxy* b);
+    Rigidbody* BodyFor(const Collider* c) const;
+    void BuildPart(const Collider* c, const Transform& owner, ProxyPart& out) const;
+    void ApplyBodySettings(BodyProxy& p, float dt);
+
+    // Bullet, created when first needed.
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
+    std::unique_ptr<btOverlapFilterCallback> filter_;
+
+    // The scene's physics components, in creation order.
+    std::vector<Collider*> colliders_;
+    std::vector<Rigidbody*> bodies_;
+    std::vector<Joint*> joints_;
+    // Proxies in the order they were made (the order they join Bullet's world).
+    std::vector<std::unique_ptr<BodyProxy>> proxies_;
+    std::unordered_map<const Collider*, BodyProxy*> standalone_;
+    std::unordered_map<const Object*, Rigidbody*> activeBodies_;
+    std::vector<std::unique_ptr<JointRecord>> jointRecords_;
+    ContactTracker contacts_;
+
+    Vector3 gravity_;
+    std::uint32_t layerTable_[32];
+    bool structureDirty_ = true;
+    bool tableDirty_ = false;
+};
+
+// A joint as built: its rest frames survive rebuilds of the bodies, so limits stay measured
+// from the pose the joint first joined the world in.
+struct PhysicsWorld::JointRecord {
+    Joint* joint = nullptr;
+    JointSettings settings;
+    Rigidbody* connectedTo = nullptr;
+    bool framesKnown = false;
+    Pose inOwnerA;  // the joint frame in its own body's owner frame
+    Pose inOwnerB;  // in the connected body's owner frame, or in the world without one
+    std::unique_ptr<btTypedConstraint> constraint;
+    BodyProxy* a = nullptr;
+    BodyProxy* b = nullptr;
+    int generationA = 0, generationB = 0;
+};
+
+}  // namespace engine::detail

@@ -1,0 +1,24 @@
+#pragma once
+// A sphere collision volume of `radius` around `center`. Under a non-uniform scale it takes
+// the largest scale factor.
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+class SphereCollider : public Collider {
+public:
+    SphereCollider() = default;
+    SphereCollider(const SphereCollider&) = default;
+
+    float radius = 0.5f;
+
+    ColliderShape shape() const override {
+        ColliderShape s;
+        s.type = ColliderShape::Type::Sphere;
+        s.center = center;
+        s.radius = radius;
+        return s;
+    }
+};
+
+}  // namespace engine

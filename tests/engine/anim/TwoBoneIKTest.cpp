@@ -1,0 +1,174 @@
+// Two-bone inverse kinematics through the animator: goals met, out-of-reach goals approached
+// along the line, the hint choosing the elbow's side, weights blending with the animated pose.
+#include "engine/anim/TwoBoneIK.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/IKListener.h"
+#include "engine/backend/HeadlessDriver.h"
+#include "engine/core/Object.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using engine::Animator;
+using engine::IKGoal;
+using engine::IKHint;
+using engine::Object;
+using engine::Quaternion;
+using engine::Transform;
+using engine::Vector3;
+
+constexpr float kMillimetre = 0.001f;
+
+// Distance of p from the line through a along dir (unit).
+float OffLine(const Vector3& p, const Vector3& a, const Vector3& dir) {
+    const Vector3 d = p - a;
+    return (d - dir * Vector3::Dot(d, dir)).Magnitude();
+}
+
+class TwoBoneIKTest : public testsupport::EngineFixture {
+protected:
+    // A right arm: shoulder at (0, 1.4, 0), upper arm 0.3 and forearm 0.28 along +x, the elbow
+    // slightly bent forwards (+z), under a rider whose animator drives it.
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Object* rider = Object::Create("Rider");
+        animator = rider->AddComponent<Animator>();
+        shoulder = Child(rider->transform(), "Shoulder", {0, 1.4f, 0});
+        elbow = Child(*shoulder, "Elbow", {0.3f, 0, 0});
+        hand = Child(*elbow, "Hand", {0.28f, 0, 0});
+        elbow->SetLocalRotation(Quaternion::AngleAxis(10.0f, Vector3::Up()));
+        ASSERT_TRUE(animator->SetLimb(IKGoal::RightHand, shoulder, elbow, hand));
+    }
+    static Transform* Child(Transform& parent, const char* name, const Vector3& local) {
+        Object* o = Object::Create(name);
+        o->transform().SetParent(&parent, false);
+        o->transform().SetLocalPosition(local);
+        return &o->transform();
+    }
+    void Reach(const Vector3& goal, float weight, const Vector3* hint = nullptr) {
+        animator->SetIKPosition(IKGoal::RightHand, goal);
+        animator->SetIKPositionWeight(IKGoal::RightHand, weight);
+        if (hint != nullptr) {
+            animator->SetIKHintPosition(IKHint::RightElbow, *hint);
+            animator->SetIKHintPositionWeight(IKHint::RightElbow, 1.0f);
+        }
+        engine::HeadlessDriver::Step(1.0f / 60.0f);
+    }
+    void ExpectLengthsKept() const {
+        EXPECT_NEAR(Vector3::Distance(shoulder->position(), elbow->position()), 0.3f, 1e-5f);
+        EXPECT_NEAR(Vector3::Distance(elbow->position(), hand->position()), 0.28f, 1e-5f);
+    }
+    Animator* animator = nullptr;
+    Transform* shoulder = nullptr;
+    Transform* elbow = nullptr;
+    Transform* hand = nullptr;
+};
+
+TEST_F(TwoBoneIKTest, AReachableGoalIsMetWithinAMillimetre) {
+    const std::vector<Vector3> goals = {
+        {0.3f, 1.6f, 0.1f}, {0.1f, 1.2f, 0.3f}, {-0.2f, 1.5f, 0.2f}, {0.0f, 1.4f, 0.05f}, {0.55f, 1.4f, 0.0f},
+    };
+    for (const Vector3& goal : goals) {
+        SCOPED_TRACE(goal.x * 1000 + goal.z);
+        Reach(goal, 1.0f);
+        EXPECT_LT(Vector3::Distance(hand->position(), goal), kMillimetre);
+        ExpectLengthsKept();
+        EXPECT_EQ(shoulder->position(), (Vector3{0, 1.4f, 0}));
+    }
+}
+
+TEST_F(TwoBoneIKTest, AnUnreachableGoalIsApproachedAlongTheLine) {
+    const Vector3 a{0, 1.4f, 0};
+    for (const Vector3& goal : std::vector<Vector3>{{2, 1.4f, 0}, {0.4f, 2.4f, 0.6f}, {-1, 0, -1}}) {
+        SCOPED_TRACE(goal.x);
+        Reach(goal, 1.0f);
+        const Vector3 dir = (goal - a).Normalized();
+        EXPECT_LT(OffLine(hand->position(), a, dir), kMillimetre);
+        EXPECT_LT(OffLine(elbow->position(), a, dir), kMillimetre);
+        EXPECT_NEAR(Vector3::Distance(hand->position(), a), 0.58f, kMillimetre);
+        EXPECT_GT(Vector3::Dot(hand->position() - a, dir), 0.0f);
+        ExpectLengthsKept();
+    }
+}
+
+TEST_F(TwoBoneIKTest, TheHintPicksTheElbowsSide) {
+    struct Case {
+        Vector3 hint;
+        Vector3 side;  // the elbow must lie this way off the shoulder-to-hand line
+    };
+    const Vector3 goal{0.4f, 1.4f, 0};
+    for (const Case& tc : std::vector<Case>{{{0.2f, 3, 0}, {0, 1, 0}}, {{0.2f, -3, 0}, {0, -1, 0}},
+                                             {{0.2f, 1.4f, -2}, {0, 0, -1}}, {{0.2f, 1.4f, 2}, {0, 0, 1}}}) {
+        SCOPED_TRACE(tc.hint.y * 10 + tc.hint.z);
+        Reach(goal, 1.0f, &tc.hint);
+        const Vector3 offLine = elbow->position() - Vector3{0.2f, 1.4f, 0};
+        EXPECT_GT(Vector3::Dot(offLine.Normalized(), tc.side), 0.99f);
+        EXPECT_LT(Vector3::Distance(hand->position(), goal), kMillimetre);
+    }
+}
+
+TEST_F(TwoBoneIKTest, WeightsBlendWithTheAnimatedPoseAndZeroLeavesIt) {
+    engine::HeadlessDriver::Step(1.0f / 60.0f);
+    const Vector3 animatedHand = hand->position();
+    const Quaternion animatedElbow = elbow->localRotation();
+    const Vector3 goal{0.2f, 1.7f, 0.2f};
+    Reach(goal, 0.0f);
+    EXPECT_EQ(hand->position(), animatedHand);
+    EXPECT_EQ(elbow->localRotation(), animatedElbow);
+    // Half weight, frame after frame: halfway, not creeping towards the goal.
+    for (int frame = 0; frame < 5; ++frame) {
+        Reach(goal, 0.5f);
+        EXPECT_LT(Vector3::Distance(hand->position(), (animatedHand + goal) * 0.5f), kMillimetre);
+    }
+    // Back to weight 0: the animated pose again.
+    Reach(goal, 0.0f);
+    EXPECT_LT(Vector3::Distance(hand->position(), animatedHand), 1e-5f);
+    EXPECT_EQ(elbow->localRotation(), animatedElbow);
+}
+
+TEST_F(TwoBoneIKTest, TheRotationWeightTurnsTheEndBone) {
+    const Quaternion grip = Quaternion::Euler(0, 90, 30);
+    animator->SetIKRotation(IKGoal::RightHand, grip);
+    for (const float w : {0.0f, 0.5f, 1.0f}) {
+        SCOPED_TRACE(w);
+        animator->SetIKRotationWeight(IKGoal::RightHand, w);
+        Reach({0.3f, 1.5f, 0.2f}, 1.0f);
+        if (w == 1.0f) {
+            EXPECT_LT(Quaternion::Angle(hand->rotation(), grip), 0.05f);
+        } else if (w == 0.0f) {
+            EXPECT_GT(Quaternion::Angle(hand->rotation(), grip), 10.0f);
+        }
+    }
+}
+
+class GoalSetter : public engine::Component, public engine::IKListener {
+public:
+    Vector3 target;
+    int calls = 0;
+    void OnInverseKinematics(Animator& a) override {
+        ++calls;
+        a.SetIKPosition(IKGoal::RightHand, target);
+        a.SetIKPositionWeight(IKGoal::RightHand, 1.0f);
+    }
+};
+
+TEST_F(TwoBoneIKTest, ListenersSetGoalsInTheFramesInverseKinematicsPass) {
+    auto* setter = animator->gameObject()->AddComponent<GoalSetter>();
+    for (int frame = 0; frame < 10; ++frame) {
+        setter->target = {0.3f, 1.3f + 0.02f * static_cast<float>(frame), 0.2f};
+        engine::HeadlessDriver::Step(1.0f / 60.0f);
+        EXPECT_LT(Vector3::Distance(hand->position(), setter->target), kMillimetre);
+    }
+    EXPECT_EQ(setter->calls, 10);
+    animator->SetEnabled(false);
+    setter->target = {0, 1, 0};
+    engine::HeadlessDriver::Step(1.0f / 60.0f);
+    EXPECT_EQ(setter->calls, 10);
+}
+
+}  // namespace

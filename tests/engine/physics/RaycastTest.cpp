@@ -1,0 +1,150 @@
+// Ray casts through several colliders: every hit, nearest first, masked by layer and by trigger.
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/backend/HeadlessDriver.h"
+#include "engine/core/Object.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "support/EngineFixture.h"
+#include "support/PhysicsScenes.h"
+
+namespace {
+
+using engine::Object;
+using engine::Physics;
+using engine::RaycastHit;
+using engine::TriggerQuery;
+using engine::Vector3;
+using testsupport::BodyType;
+using testsupport::MakeBox;
+using Strings = std::vector<std::string>;
+
+class RaycastTest : public testsupport::EngineFixture {
+protected:
+    // Along +z from the origin: boxes 1 deep at z = 10 (layer 1), 20 (layer 2, a trigger),
+    // 30 (layer 3, a kinematic body), and a sphere at 40 (layer 1) on a dynamic body, created out
+    // of distance order.
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Physics::SetGravity({0, 0, 0});
+        MakeBox("Thirty", {0, 0, 30}, {2, 2, 1}, BodyType::Kinematic, false, 3);
+        MakeBox("Ten", {0, 0, 10}, {2, 2, 1}, BodyType::None, false, 1);
+        Object* ball = Object::Create("Forty");
+        ball->SetLayer(1);
+        ball->transform().SetPosition({0, 0, 40});
+        ball->AddComponent<engine::SphereCollider>()->radius = 1.0f;
+        testsupport::AddBody(ball, BodyType::Dynamic);
+        MakeBox("Twenty", {0, 0, 20}, {2, 2, 1}, BodyType::None, true, 2);
+    }
+    static Strings Names(const std::vector<RaycastHit>& hits) {
+        Strings out;
+        for (const RaycastHit& h : hits) out.push_back(h.collider->gameObject()->name());
+        return out;
+    }
+};
+
+TEST_F(RaycastTest, RaycastAllReportsEveryHitNearestFirst) {
+    struct Case {
+        const char* name;
+        Vector3 origin, direction;
+        float maxDistance;
+        std::int32_t mask;
+        TriggerQuery triggers;
+        Strings expected;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::vector<Case> cases = {
+        {"everything", {0, 0, 0}, {0, 0, 1}, inf, Physics::AllLayers, TriggerQuery::UseGlobal,
+         {"Ten", "Twenty", "Thirty", "Forty"}},
+        {"unnormalised direction", {0, 0, 0}, {0, 0, 7}, inf, Physics::AllLayers, TriggerQuery::UseGlobal,
+         {"Ten", "Twenty", "Thirty", "Forty"}},
+        {"backwards", {0, 0, 50}, {0, 0, -1}, inf, Physics::AllLayers, TriggerQuery::UseGlobal,
+         {"Forty", "Thirty", "Twenty", "Ten"}},
+        {"cut short", {0, 0, 0}, {0, 0, 1}, 25.0f, Physics::AllLayers, TriggerQuery::UseGlobal, {"Ten", "Twenty"}},
+        {"layer 1 only", {0, 0, 0}, {0, 0, 1}, inf, 1 << 1, TriggerQuery::UseGlobal, {"Ten", "Forty"}},
+        {"layers 2 and 3", {0, 0, 0}, {0, 0, 1}, inf, (1 << 2) | (1 << 3), TriggerQuery::UseGlobal,
+         {"Twenty", "Thirty"}},
+        {"triggers ignored", {0, 0, 0}, {0, 0, 1}, inf, Physics::AllLayers, TriggerQuery::Ignore,
+         {"Ten", "Thirty", "Forty"}},
+        {"starting inside the first box", {0, 0, 10}, {0, 0, 1}, inf, Physics::AllLayers, TriggerQuery::UseGlobal,
+         {"Twenty", "Thirty", "Forty"}},
+        {"passing beside everything", {3, 0, 0}, {0, 0, 1}, inf, Physics::AllLayers, TriggerQuery::UseGlobal, {}},
+        {"no direction", {0, 0, 0}, {0, 0, 0}, inf, Physics::AllLayers, TriggerQuery::UseGlobal, {}},
+        {"not a number", {0, 0, std::numeric_limits<float>::quiet_NaN()}, {0, 0, 1}, inf, Physics::AllLayers,
+         TriggerQuery::UseGlobal, {}},
+        {"no layers", {0, 0, 0}, {0, 0, 1}, inf, 0, TriggerQuery::UseGlobal, {}},
+    };
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        const auto hits = Physics::RaycastAll(tc.origin, tc.direction, tc.maxDistance, tc.mask, tc.triggers);
+        EXPECT_EQ(Names(hits), tc.expected);
+        for (std::size_t i = 1; i < hits.size(); ++i) EXPECT_LE(hits[i - 1].distance, hits[i].distance);
+        RaycastHit first;
+        const bool any = Physics::Raycast(tc.origin, tc.direction, first, tc.maxDistance, tc.mask, tc.triggers);
+        ASSERT_EQ(any, !tc.expected.empty());
+        if (any) {
+            EXPECT_EQ(first.collider->gameObject()->name(), tc.expected.front());
+        }
+    }
+}
+
+TEST_F(RaycastTest, AHitTellsWhereAndWhat) {
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0.5f, 0.25f, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 9.5f, 1e-3f);
+    EXPECT_NEAR(hit.point.z, 9.5f, 1e-3f);
+    EXPECT_NEAR(hit.point.x, 0.5f, 1e-4f);
+    EXPECT_NEAR(hit.normal.z, -1.0f, 1e-4f);
+    EXPECT_EQ(hit.rigidbody, nullptr);
+
+    const auto hits = Physics::RaycastAll({0, 0, 0}, {0, 0, 1});
+    ASSERT_EQ(hits.size(), 4u);
+    EXPECT_NEAR(hits[3].distance, 39.0f, 1e-3f);  // the sphere's near side
+    EXPECT_EQ(hits[3].rigidbody, hits[3].collider->gameObject()->GetComponent<engine::Rigidbody>());
+    EXPECT_NE(hits[2].rigidbody, nullptr);
+}
+
+TEST_F(RaycastTest, TheGlobalTriggerSettingAppliesUnlessACastSaysOtherwise) {
+    Physics::SetQueriesHitTriggers(false);
+    EXPECT_EQ(Names(Physics::RaycastAll({0, 0, 0}, {0, 0, 1})), (Strings{"Ten", "Thirty", "Forty"}));
+    EXPECT_EQ(Names(Physics::RaycastAll({0, 0, 15}, {0, 0, 1}, 10.0f, Physics::AllLayers, TriggerQuery::Collide)),
+              (Strings{"Twenty"}));
+}
+
+TEST_F(RaycastTest, CastsSeeTheSceneAsItIsNowWithoutAStep) {
+    Object* ten = Object::Find("Ten");
+    ten->transform().SetPosition({0, 0, 35});  // moved behind Thirty
+    EXPECT_EQ(Names(Physics::RaycastAll({0, 0, 0}, {0, 0, 1})), (Strings{"Twenty", "Thirty", "Ten", "Forty"}));
+    Object* late = MakeBox("Five", {0, 0, 5}, {1, 1, 1});
+    EXPECT_EQ(Names(Physics::RaycastAll({0, 0, 0}, {0, 0, 1}, 12.0f)), (Strings{"Five"}));
+    late->SetActive(false);
+    EXPECT_EQ(Names(Physics::RaycastAll({0, 0, 0}, {0, 0, 1}, 12.0f)), Strings{});
+    Object::Destroy(Object::Find("Twenty"));
+    engine::HeadlessDriver::Step(0.02f);
+    EXPECT_EQ(Names(Physics::RaycastAll({0, 0, 0}, {0, 0, 1}, 32.0f)), (Strings{"Thirty"}));
+}
+
+TEST_F(RaycastTest, EachColliderOfABodyIsItsOwnHit) {
+    testsupport::ResetEngineState();
+    Physics::SetGravity({0, 0, 0});
+    Object* truck = Object::Create("Truck");
+    testsupport::AddBody(truck, BodyType::Kinematic);
+    MakeBox("Cab", {0, 0, 4}, {2, 2, 1}, BodyType::None, false, 0, &truck->transform());
+    MakeBox("Trailer", {0, 0, 8}, {2, 2, 4}, BodyType::None, false, 0, &truck->transform());
+    auto* own = truck->AddComponent<engine::BoxCollider>();
+    own->center = {0, 0, 14};
+    const auto hits = Physics::RaycastAll({0, 0, 0}, {0, 0, 1});
+    EXPECT_EQ(Names(hits), (Strings{"Cab", "Trailer", "Truck"}));
+    for (const RaycastHit& h : hits) EXPECT_EQ(h.rigidbody, truck->GetComponent<engine::Rigidbody>());
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_NEAR(hits[1].distance, 6.0f, 1e-3f);
+    EXPECT_NEAR(hits[2].distance, 13.5f, 1e-3f);
+}
+
+}  // namespace
