@@ -1,6 +1,6 @@
 #pragma once
 // How the toast looks: a dark pill low in the middle of the screen with a white line of text.
-// Sizes are canvas units of the game's reference resolution.
+// Sizes are canvas units of the ride's and menus' 1280 x 720 layout.
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 
@@ -8,13 +8,13 @@ namespace game::ToastLayout {
 
 // Anchored to the bottom centre, raised above the ride's controls.
 inline constexpr engine::Vector2 kAnchor{0.5f, 0.0f};
-inline constexpr engine::Vector2 kPosition{0.0f, 190.0f};
-inline constexpr engine::Vector2 kSize{1000.0f, 84.0f};
+inline constexpr engine::Vector2 kPosition{0.0f, 128.0f};
+inline constexpr engine::Vector2 kSize{680.0f, 58.0f};
 // The label inside the pill, inset from its ends.
-inline constexpr float kTextInset = 28.0f;
-inline constexpr int kFontSize = 30;
+inline constexpr float kTextInset = 22.0f;
+inline constexpr int kFontSize = 22;
 // A long message shrinks to fit one line, down to this size.
-inline constexpr int kMinFontSize = 18;
+inline constexpr int kMinFontSize = 14;
 inline constexpr engine::Color kBackground = engine::Color::Hex(0x101820, 0.86f);
 inline constexpr engine::Color kTextColour = engine::Color::Hex(0xFFFFFF);
 
