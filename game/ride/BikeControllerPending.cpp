@@ -1,12 +1,19 @@
-// TEMPORARY: stand-ins for the bike commands that the ride flow calls, so that the flow links
-// and its tests run before the bike is built. Each does only the state change its command is
-// known by. Remove this file when the bike's own definitions land.
+// TEMPORARY stand-ins for the bike's accessors and the commands that the ride flow calls, so that
+// the rules, the display and the flow link and can be tested with a bike whose fields a test
+// sets. Each command does only the state change it is known by. The bike's own source replaces
+// this file.
 #include "game/ride/BikeController.h"
 
 #include "game/ride/FollowCamera.h"
 #include "game/ride/GameUI.h"
+#include "game/state/RideSettings.h"
 
 namespace game {
+
+float BikeController::GetPositionZ() const { return transform().position().z; }
+float BikeController::GetPositionX() const { return transform().position().x; }
+float BikeController::GetDisplaySpeed() const { return curSpeed * RideSettings::speedFactor; }
+int BikeController::GetDisplayGear() const { return gearIndex - 1; }
 
 void BikeController::StartWheelie() {
     if (wheelieState == WheelieState::Charged && clearOfBarrier) wheelieState = WheelieState::Preparing;

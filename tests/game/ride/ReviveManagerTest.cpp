@@ -24,6 +24,7 @@
 #include "game/ride/PlayManager.h"
 #include "game/ride/ReviveManager.h"
 #include "game/services/AdAndAnalyticsManager.h"
+#include "game/state/Level.h"
 #include "game/state/Levels.h"
 #include "game/state/PlayerProgress.h"
 #include "game/state/RideSettings.h"
@@ -194,8 +195,12 @@ TEST_F(ReviveManagerTest, AReviveAddsTimeByModeAndObjective) {
         SCOPED_TRACE(row.name);
         FreshGame();
         PlayerProgress::cash = 1000;
-        game::Levels::GetInstance()->GetSelectedLevel().missionType = row.objective;
+        game::Level& level = game::Levels::GetInstance()->GetSelectedLevel();
+        level.missionType = row.objective;
+        level.targetCount = 1000;  // out of reach: the rules do not complete the level meanwhile
         OpenOffer(row.mode, row.timeLeft);
+        // The career clock runs on behind the offer; what counts is the time left at the revive.
+        Rules()->timeLeft = row.timeLeft;
         Revive()->OnContinueYesClicked();
         EXPECT_FLOAT_EQ(Rules()->timeLeft, row.after);
     }
