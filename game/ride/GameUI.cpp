@@ -49,16 +49,6 @@ constexpr float kAfterReviveDelay = 0.5f;
 constexpr float kLeaveDelayFinished = 0.1f;
 constexpr float kLeaveDelayRunning = 0.01f;
 
-const char* ModeName(Mode mode) {
-    switch (mode) {
-        case Mode::Career: return RideTexts::kModeNameCareer;
-        case Mode::Endless: return RideTexts::kModeNameEndless;
-        case Mode::TimeTrial: return RideTexts::kModeNameTimeTrial;
-        case Mode::Relax: return RideTexts::kModeNameRelax;
-    }
-    return RideTexts::kModeNameEndless;
-}
-
 std::string FirstCompletionKey(int missionIndex) {
     return std::string(RideTexts::kFirstCompletionKeyPrefix) + std::to_string(missionIndex) +
            RideTexts::kFirstCompletionKeySuffix;
@@ -125,7 +115,7 @@ void GameUI::Start() {
     }
 
     // 7.
-    Ads::LogLevelStart(ModeName(RideSettings::mode), std::to_string(levels->selectedMissionIndex),
+    Ads::LogLevelStart(RideTexts::ModeName(RideSettings::mode), std::to_string(levels->selectedMissionIndex),
                        std::to_string(RideSettings::selectedBikeIndex));
 }
 
