@@ -48,6 +48,8 @@ constexpr float kAfterReviveDelay = 0.5f;
 // sounds are still settling.
 constexpr float kLeaveDelayFinished = 0.1f;
 constexpr float kLeaveDelayRunning = 0.01f;
+// The time left of a ride without rules.
+constexpr float kUntimedSeconds = 100.0f;
 
 std::string FirstCompletionKey(int missionIndex) {
     return std::string(RideTexts::kFirstCompletionKeyPrefix) + std::to_string(missionIndex) +
@@ -55,6 +57,14 @@ std::string FirstCompletionKey(int missionIndex) {
 }
 
 InGameUIManager* Hud() { return InGameUIManager::Instance.Get(); }
+
+// The ride's rules, when the scene has them (they are never made here: making them would start
+// a ride of their own).
+const PlayManager* Rules() { return PlayManager::CachedInstance(); }
+bool MissionCompleted() { return Rules() != nullptr && Rules()->isMissionCompleted; }
+// An untimed ride has its seconds to spare.
+float TimeLeft() { return Rules() != nullptr ? Rules()->timeLeft : kUntimedSeconds; }
+float IdleSeconds() { return Rules() != nullptr ? Rules()->endlessNonThrottleTime : 0.0f; }
 
 void ShowResults() {
     if (GameOverManager* results = GameOverManager::Instance.Get()) results->ShowResults();
@@ -131,8 +141,7 @@ void GameUI::EndRide() {
     if (!isGameOverAvailable) return;
     RideSettings::raceState = RaceState::Finished;
 
-    PlayManager* rules = PlayManager::GetInstance();
-    if (rules->isMissionCompleted) {
+    if (MissionCompleted()) {
         // Counted once per level: the key is the level the career continues with.
         const std::string key = FirstCompletionKey(Levels::GetInstance()->currentMissionIndex);
         if (engine::PlayerPrefs::GetInt(key, 0) == 0) {
@@ -160,9 +169,8 @@ engine::Routine GameUI::GameOverRoutine() {
     isGameOverAvailable = false;
     gameOverRunning = true;
 
-    PlayManager* rules = PlayManager::GetInstance();
     const Mode mode = RideSettings::mode;
-    const float timeLeft = rules->timeLeft;
+    const float timeLeft = TimeLeft();
 
     // The wait and whether the bike comes back by itself.
     float wait = kCrashWait;
@@ -184,7 +192,7 @@ engine::Routine GameUI::GameOverRoutine() {
         hud->SetComboActive(false);
         hud->SetDistanceActive(false);
         const bool timedMode = mode == Mode::Career || mode == Mode::TimeTrial;
-        if (mode == Mode::Career && rules->isMissionCompleted) {
+        if (mode == Mode::Career && MissionCompleted()) {
             hud->Completed();
             hud->RestartSplashCanvas();
             SoundController::GetInstance()->PlayApplause();
@@ -198,13 +206,11 @@ engine::Routine GameUI::GameOverRoutine() {
     if (wait > 0.0f) {
         co_await engine::WaitForSeconds{wait};
         hud = Hud();
-        rules = PlayManager::GetInstance();
     }
 
     if (!autoRevive) {
         engine::Time::timeScale = 1.0f;
-        const bool offer = mode == Mode::Career ? !rules->isMissionCompleted
-                                                : rules->endlessNonThrottleTime < kIdleLimit;
+        const bool offer = mode == Mode::Career ? !MissionCompleted() : IdleSeconds() < kIdleLimit;
         ReviveManager* revive = ReviveManager::Instance.Get();
         if (offer && revive != nullptr) {
             StartRoutine(revive->ShowReviveOffer());

@@ -41,7 +41,8 @@ void GameUI::CheckNewBikeOrRateUs() {
     shownBikeIndex = 0;
     newBikePanelPending = false;
 
-    if (RideSettings::mode != Mode::Career || !PlayManager::GetInstance()->isMissionCompleted) return;
+    const PlayManager* rules = PlayManager::CachedInstance();
+    if (RideSettings::mode != Mode::Career || rules == nullptr || !rules->isMissionCompleted) return;
     if (engine::PlayerPrefs::GetInt(RideTexts::kRatedKey, 0) == 1) return;
     // Asked last: the rule counts its asks.
     if (!AdAndAnalyticsManager::ShowRateUs()) return;

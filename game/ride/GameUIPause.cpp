@@ -21,8 +21,9 @@ void GameUI::PauseRide() {
     sound->PlayButtonClick();
     sound->SetClockTickVolume(0.0f);
     // Not after the end, not twice, not before the first countdown has let the ride go.
+    const PlayManager* rules = PlayManager::CachedInstance();
     if (RideSettings::raceState == RaceState::Finished || Utility::IsPaused() ||
-        PlayManager::GetInstance()->isOnFirstCountdown) {
+        (rules != nullptr && rules->isOnFirstCountdown)) {
         return;
     }
     Utility::PauseGame(true);

@@ -104,8 +104,8 @@ engine::Routine InGameUIManager::RideCountdownRoutine() {
         isReviving = false;
     }
 
-    PlayManager* rules = PlayManager::GetInstance();
-    if (rules->isOnFirstCountdown) {
+    PlayManager* rules = PlayManager::CachedInstance();
+    if (rules != nullptr && rules->isOnFirstCountdown) {
         SetActive(timer, mode == Mode::Career || mode == Mode::TimeTrial);
         SetActive(ScoreImage, mode != Mode::Relax);
         SetActive(distance, true);
@@ -128,7 +128,8 @@ void InGameUIManager::OnResumeButton() {
 void InGameUIManager::OnHomeButtonClick() {
     Ads::HideBannerOfType(BannerType::MediumRectangle);
     Ads::canShowAppOpenAd = true;
-    if (PlayManager::GetInstance()->isMissionCompleted) MarkUpgradeTutorialDue();
+    const PlayManager* rules = PlayManager::CachedInstance();
+    if (rules != nullptr && rules->isMissionCompleted) MarkUpgradeTutorialDue();
     GameUI* flow = GameUI::GetInstance();
     flow->GoHome();
     flow->OnSettingsClosed();

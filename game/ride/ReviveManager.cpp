@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/EngineSound.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -102,11 +103,16 @@ engine::Routine ReviveManager::ReviveOfferRoutine() {
 
     SoundController::GetInstance()->StopAll(true, false);
     SetHeadVolume(bike, 0.0f);
+    // Silent until the bike's next speed update gives the engine its volume again.
+    if (bike != nullptr) {
+        if (engine::EngineSound* voice = bike->engineSoundComponent.Get()) voice->masterVolume = 0.0f;
+    }
 
     SetActive(levelInfo, false);
     const Mode mode = RideSettings::mode;
     const bool timedMode = mode == Mode::Career || mode == Mode::TimeTrial;
-    if (timedMode && PlayManager::GetInstance()->timeLeft <= 0.0f) {
+    const PlayManager* rules = PlayManager::CachedInstance();
+    if (timedMode && rules != nullptr && rules->timeLeft <= 0.0f) {
         SetSprite(icon, iconSprites[kTimeUpLook]);
         SetSprite(popUpBG, popUpSprites[kTimeUpLook]);
         SetLabelShown(bonesText, false);
@@ -208,13 +214,13 @@ void ReviveManager::Revive(int price) {
     }
 
     // 4. Time to go on with.
-    PlayManager* rules = PlayManager::GetInstance();
+    PlayManager* rules = PlayManager::CachedInstance();
     GameUI* flow = GameUI::GetInstance();
-    if (RideSettings::mode == Mode::Career) {
+    if (rules != nullptr && RideSettings::mode == Mode::Career) {
         const Level* mission = flow->currentMission;
         const bool comboLevel = mission != nullptr && mission->missionType == MissionObjective::Y_MaxCombo_in_X_Secs;
         rules->timeLeft += comboLevel ? kComboLevelBonus : kCareerBonus;
-    } else if (RideSettings::mode == Mode::TimeTrial) {
+    } else if (rules != nullptr && RideSettings::mode == Mode::TimeTrial) {
         rules->timeLeft += kTimeTrialBonus;
     }
 

@@ -116,7 +116,8 @@ TEST_F(GameUIControlsTest, GamepadButtonsFollowTheUnlockLevels) {
         {8, ControlScheme::Gamepad, false, true, true, false},
         {25, ControlScheme::Gamepad, false, true, true, false},
         {26, ControlScheme::Gamepad, false, true, true, true},
-        // Another scheme reads the gamepad only when forced to.
+        // Another scheme reads the gamepad only when forced to (the input state forces it while
+        // a controller is connected).
         {30, ControlScheme::Buttons, false, false, false, false},
         {30, ControlScheme::Buttons, true, true, true, true},
     };
@@ -127,6 +128,7 @@ TEST_F(GameUIControlsTest, GamepadButtonsFollowTheUnlockLevels) {
         PlayerProgress::playerLevel = row.level;
         game::ControlSettings::controlScheme = row.scheme;
         game::GameSettings::forceGamepadInput = row.forced;
+        engine::Input::QueueControllerConnected(row.forced);
         StartRiding();
         game::BikeController& bike = *Bike();
         bike.wheelieState = game::WheelieState::Charged;

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "RideFlowFixture.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/EngineSound.h"
+#include "engine/backend/HeadlessDriver.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -15,6 +18,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/resources/RideTexts.h"
+#include "game/ride/AnimationToRagdoll.h"
 #include "game/ride/BikeController.h"
 #include "game/ride/FollowCamera.h"
 #include "game/ride/GameInput.h"
@@ -256,6 +260,28 @@ TEST_F(ReviveManagerTest, TheCountdownShowsTheWholeSecondsLeftAndEmptiesItsBar) 
     Seconds(0.2f);
     EXPECT_EQ(offer.timerText->text, "0");
     EXPECT_FLOAT_EQ(offer.timerFillImage->fillAmount, 0.0f);
+}
+
+TEST_F(ReviveManagerTest, TheOfferSilencesTheRideAndTheReviveGivesTheRiderItsVoiceBack) {
+    RideSettings::mode = Mode::Endless;
+    StartRiding();
+    game::BikeController& bike = *Bike();
+    engine::AudioSource& head = *bike.ragdoll->headAudio;
+    head.SetVolume(0.8f);
+    Flow()->EndRide();
+    Seconds(5.9f);
+    bike.engineSoundComponent->masterVolume = 0.7f;
+    // The offer begins: the rider and the engine fall silent at once (the engine until the
+    // bike's next speed update).
+    ASSERT_TRUE(engine::HeadlessDriver::RunUntil([] { return Camera()->crashed; }, 30, kFrame));
+    EXPECT_FLOAT_EQ(bike.engineSoundComponent->masterVolume, 0.0f);
+    EXPECT_FLOAT_EQ(head.volume(), 0.0f);
+    EXPECT_TRUE(bike.isCrashed);
+    Seconds(1.0f);
+    ASSERT_TRUE(Revive()->IsOfferOpen());
+    PlayerProgress::cash = 1000;
+    Revive()->OnContinueYesClicked();
+    EXPECT_FLOAT_EQ(head.volume(), 1.0f);
 }
 
 TEST_F(ReviveManagerTest, GivingUpShowsTheResultsAtFullSpeed) {

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/EngineSound.h"
 #include "engine/backend/HeadlessDriver.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -15,6 +17,7 @@
 #include "game/menus/SettingsUIManager.h"
 #include "game/resources/RideTexts.h"
 #include "game/resources/SceneNames.h"
+#include "game/ride/AnimationToRagdoll.h"
 #include "game/ride/BikeController.h"
 #include "game/ride/FollowCamera.h"
 #include "game/ride/GameInput.h"
@@ -124,8 +127,13 @@ void BuildRide(engine::Scene&) {
     BuildSettings();
     Object* bike = Object::Create("Bike");
     bike->SetTag(game::RideTexts::kPlayerTag);
-    bike->AddComponent<game::BikeController>();
+    auto* controller = bike->AddComponent<game::BikeController>();
     bike->AddComponent<game::FollowCamera>();
+    controller->engineSoundComponent = bike->AddComponent<engine::EngineSound>();
+    Object* rider = Child(bike, "Rider", true).Get();
+    auto* ragdoll = rider->AddComponent<game::AnimationToRagdoll>();
+    ragdoll->headAudio = Child(rider, "Head", true)->AddComponent<engine::AudioSource>();
+    controller->ragdoll = ragdoll;
     Object::Create("Rules")->AddComponent<game::PlayManager>();
     Object::Create("Input")->AddComponent<game::GameInput>();
     Object::Create("Flow")->AddComponent<game::GameUI>();
