@@ -13,4 +13,17 @@ inline constexpr const char* kToastLogPrefix = "Toast: ";
 inline constexpr const char* kToastObject = "Toast";
 inline constexpr const char* kToastLabelObject = "ToastLabel";
 
+
+// --- the revive offer -------------------------------------------------------------------------------
+inline constexpr const char* kReviveTitle = "CONTINUE?";
+inline constexpr const char* kReviveCashButton = "REVIVE";
+inline constexpr const char* kReviveAdButton = "FREE REVIVE";
+inline constexpr const char* kReviveNoButton = "NO THANKS";
+inline constexpr const char* kReviveSkipButton = "SKIP";
+inline constexpr const char* kReviveLevelLabel = "LEVEL";
+inline constexpr const char* kNotEnoughCash = "Not enough cash";
+// Names of the offer's and the toasts' canvases.
+inline constexpr const char* kReviveCanvas = "ReviveOffer";
+inline constexpr const char* kToastCanvas = "Toasts";
+
 }  // namespace game::FlowTexts

@@ -8,14 +8,14 @@ namespace game::ToastLayout {
 
 // Anchored to the bottom centre, raised above the ride's controls.
 inline constexpr engine::Vector2 kAnchor{0.5f, 0.0f};
-inline constexpr engine::Vector2 kPosition{0.0f, 128.0f};
+inline constexpr engine::Vector2 kPosition{0.0f, 84.0f};
 inline constexpr engine::Vector2 kSize{680.0f, 58.0f};
 // The label inside the pill, inset from its ends.
 inline constexpr float kTextInset = 22.0f;
 inline constexpr int kFontSize = 22;
 // A long message shrinks to fit one line, down to this size.
 inline constexpr int kMinFontSize = 14;
-inline constexpr engine::Color kBackground = engine::Color::Hex(0x101820, 0.86f);
+inline constexpr engine::Color kBackground = engine::Color::Hex(0x2a3344, 0.94f);
 inline constexpr engine::Color kTextColour = engine::Color::Hex(0xFFFFFF);
 
 }  // namespace game::ToastLayout

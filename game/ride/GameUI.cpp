@@ -108,9 +108,11 @@ void GameUI::Start() {
     }
     controlsHelpCount = PlayerPrefs::GetInt(RideTexts::kControlsHelpCountKey, 0);
     const int lastLevel = static_cast<int>(levels->missionList.size()) - 1;
-    if (levels->selectedMissionIndex <= lastLevel && controlsHelpCount == 0) {
+    // Time stops only behind a help panel that can close again.
+    engine::Object* help = hud != nullptr ? hud->controlsPanel.Get() : nullptr;
+    if (levels->selectedMissionIndex <= lastLevel && controlsHelpCount == 0 && help != nullptr) {
         engine::Time::timeScale = 0.0f;
-        if (hud != nullptr && hud->controlsPanel) hud->controlsPanel->SetActive(true);
+        help->SetActive(true);
         ++controlsHelpCount;
         PlayerPrefs::SetInt(RideTexts::kControlsHelpCountKey, controlsHelpCount);
         SaveSystem::SaveToDisk();

@@ -301,6 +301,15 @@ TEST_F(GameUIFlowTest, TheVeryFirstRideShowsTheControlsHelpWithTimeStopped) {
     EXPECT_FLOAT_EQ(engine::Time::timeScale, 1.0f);
 }
 
+TEST_F(GameUIFlowTest, WithoutAHelpPanelTheFirstRideDoesNotStopTime) {
+    // A ride scene without the display: nothing could ever close the help.
+    engine::PlayerPrefs::DeleteKey(game::RideTexts::kControlsHelpCountKey);
+    engine::Object::Create("Flow")->AddComponent<game::GameUI>();
+    Frames(2);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 1.0f);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(game::RideTexts::kControlsHelpCountKey, -1), 0) << "still to be shown";
+}
+
 TEST_F(GameUIFlowTest, StreetLightsBurnInTheCityEveningAndNight) {
     struct Row {
         game::Location location;
