@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/scenes/RideControlsBuilder.h"
 #include "game/state/GameTypes.h"
 
 namespace engine {
@@ -44,6 +45,8 @@ struct RideSceneContext {
     // BuildHud: the display's canvas, and the area of it where the on-screen ride controls go.
     engine::Object* hudCanvas = nullptr;
     engine::RectTransform* controlArea = nullptr;
+    // The on-screen controls in it: their layouts, which the flow's settings part shows.
+    RideControls controls;
     // BuildRideRules, BuildRideFlow
     engine::Object* rules = nullptr;
     engine::Object* flow = nullptr;

@@ -20,15 +20,12 @@ namespace engine { class Object; }
 
 namespace game {
 
-// The main camera with its follow camera and camera shake, and the sky camera.
-// Stand-in: the two cameras at their start poses, the main one tagged as the main camera.
-// The look's builder (LookBuilder) makes the sky camera with the sky; once it does, this part
-// keeps the main camera only and takes the sky camera from the context.
+// The main camera, tagged as the main camera, with its camera shake, and the sky camera (which
+// the look takes over). The follow camera rides on the bike (its template builds it).
 void BuildRideCameras(RideSceneContext& context);
 
-// The main (sun or moon) light, the sky light, and the city's street lights.
-// Stand-in: the main light at its direction, the sky light's object; the city's street lamps.
-// Once the look's builder makes the main and sky lights, this part keeps the street lights.
+// The main (sun or moon) light and the sky light (both taken over by the look), and the city's
+// street lights.
 void BuildLights(RideSceneContext& context);
 
 // The location's look: sky, fog, ambient light, lighting presets, road textures and the track's
@@ -48,9 +45,8 @@ void BuildTraffic(RideSceneContext& context);
 // The bike templates by resource path (RideTexts::kBikeTemplateFolder + the catalogue's template
 // name), each with its riding model, collisions, hand animators and engine sound, as the bike's
 // test rig (tests/game/ride/BikeRig.h) builds one. The ride rules instantiate the selected one
-// when they wake. Each template's builder puts the rider on its bike (BuildRider).
-// Stand-in: a template per catalogue bike that makes a bare object with the player tag on the
-// bike's trigger layer, with the rider.
+// when they wake. Each template's builder puts the rider on its bike (BuildRider):
+// BikeTemplateBuilder::RegisterAll().
 void BuildBikeTemplate(RideSceneContext& context);
 
 // The rider on a bike made from a bike template: its animation, inverse kinematics goals and
@@ -64,17 +60,15 @@ void BuildRider(engine::Object& bike);
 void BuildWeather(RideSceneContext& context);
 
 // The display: its canvas and panels (timer, score, distance, speedometer, pop-ups, pause,
-// revive offer, results) and the on-screen controls, whose place it records in the context.
-// Built by RideHudBuilder and ResultsPanelBuilder; the on-screen controls' builder is to come.
+// results) and the on-screen controls, whose place and layouts it records in the context:
+// RideHudBuilder, ResultsPanelBuilder, RideControlsBuilder.
 void BuildHud(RideSceneContext& context);
 
 // The ride rules: the referee (PlayManager) with the checkpoint and finish line templates.
-// Stand-in: the rules' root object (a referee without a bike would only report its absence).
 void BuildRideRules(RideSceneContext& context);
 
-// The ride flow (GameUI, ReviveManager): start countdown, ride end, pause and the revive offer;
-// the city's street lights are in the context.
-// Stand-in: the flow's root object.
+// The ride flow (GameUI, with the city's street lights), the revive offer (ReviveOfferBuilder),
+// the settings' ride part that shows the control layout chosen, and the toasts.
 void BuildRideFlow(RideSceneContext& context);
 
 }  // namespace game

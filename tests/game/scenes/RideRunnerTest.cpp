@@ -117,12 +117,11 @@ TEST_F(RideRunnerTest, TheSummarySaysWhatTheRideEarnedAndHowItStopped) {
 }
 
 TEST_F(RideRunnerTest, TheSameRideAndSeedGiveTheSameSummaryAndADifferentSeedAnotherHash) {
-    // Each ride starts from the same save: a rider who has seen the first ride's controls help
-    // (the first ride of all stops the time for it).
     const auto ride = [this](std::uint64_t seed) {
         Quit();
         engine::Random::SetGlobalSeed(seed);
         Launch();
+        // Every ride alike: none is the installation's first, which stops behind the controls help.
         engine::PlayerPrefs::SetInt(RideTexts::kControlsHelpCountKey, 1);
         RideSummary summary;
         std::string error;
