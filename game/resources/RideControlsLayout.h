@@ -13,8 +13,11 @@ namespace game::RideControlsLayout {
 struct ControlRow {
     ControlButtonKind kind;
     const char* name;
-    // Bottom-left anchored position of the control's centre (plain variant), and its size.
+    // Position of the control's centre on the reference screen (from its bottom-left corner) with
+    // the steering on the left, and with it on the right (mirrored variants; the shared controls
+    // do not move); its size.
     engine::Vector2 position;
+    engine::Vector2 mirroredPosition;
     engine::Vector2 size;
     engine::SpriteId icon;
     // A short label under the icon (empty for none).
@@ -30,34 +33,34 @@ inline constexpr const char* kManualGearGroup = "ManualGearButtons";
 inline constexpr const char* kSteeringWheelName = "SteeringWheel";
 inline constexpr const char* kSteeringWheelGraphic = "Handlebar";
 
-// Steering (plain variants: left of the screen).
-inline constexpr ControlRow kLeftArrow{ControlButtonKind::LeftArrow, "LeftArrowButton", {105, 110}, {150, 150},
-                                       engine::SpriteId::ArrowLeft, ""};
-inline constexpr ControlRow kRightArrow{ControlButtonKind::RightArrow, "RightArrowButton", {275, 110}, {150, 150},
-                                        engine::SpriteId::ArrowRight, ""};
-inline constexpr engine::Vector2 kWheelPosition{190, 150};
-inline constexpr engine::Vector2 kWheelSize{250, 250};
-
-// Pedals (plain variants: right of the screen).
-inline constexpr ControlRow kBrake{ControlButtonKind::Brake, "BrakeButton", {1010, 95}, {130, 130},
+// Steering on the left, pedals on the right over the speedometer; mirrored, they change sides.
+// The controls keep clear of the display's gauges (bottom right), badges (left) and camera button.
+inline constexpr ControlRow kLeftArrow{ControlButtonKind::LeftArrow, "LeftArrowButton", {105, 110}, {955, 250},
+                                       {150, 150}, engine::SpriteId::ArrowLeft, ""};
+inline constexpr ControlRow kRightArrow{ControlButtonKind::RightArrow, "RightArrowButton", {275, 110}, {1090, 340},
+                                        {150, 150}, engine::SpriteId::ArrowRight, ""};
+inline constexpr engine::Vector2 kWheelPosition{190, 135};
+inline constexpr engine::Vector2 kWheelMirroredPosition{1000, 380};
+inline constexpr engine::Vector2 kWheelSize{230, 230};
+inline constexpr ControlRow kBrake{ControlButtonKind::Brake, "BrakeButton", {940, 255}, {110, 100}, {110, 110},
                                    engine::SpriteId::ArrowDown, "BRAKE"};
-inline constexpr ControlRow kThrottle{ControlButtonKind::Throttle, "ThrottleButton", {1170, 120}, {150, 180},
-                                      engine::SpriteId::ArrowUp, "GAS"};
+inline constexpr ControlRow kThrottle{ControlButtonKind::Throttle, "ThrottleButton", {1080, 330}, {250, 110},
+                                      {120, 150}, engine::SpriteId::ArrowUp, "GAS"};
 
 // Shared, in the same place in every variant. The fly-in (ControlButtonAnimation) brings the horn
 // and the light to x 92 and 192 from the left edge, the look buttons in from the left and the
 // wheelie button in from the right, so they stand on those sides.
 inline constexpr ControlRow kShared[] = {
-    {ControlButtonKind::WheelsUp, "WheelieButton", {1170, 290}, {110, 110}, engine::SpriteId::ArrowUp, "WHEELIE"},
-    {ControlButtonKind::Horn, "HornButton", {92, 290}, {86, 86}, engine::SpriteId::IconSound, "HORN"},
-    {ControlButtonKind::Light, "LightButton", {192, 290}, {86, 86}, engine::SpriteId::RadialGlow, "LIGHT"},
-    {ControlButtonKind::LookLeft, "LookLeftButton", {60, 410}, {76, 76}, engine::SpriteId::ArrowLeft, "LOOK"},
-    {ControlButtonKind::LookRight, "LookRightButton", {150, 410}, {76, 76}, engine::SpriteId::ArrowRight, "LOOK"},
+    {ControlButtonKind::WheelsUp, "WheelieButton", {1200, 300}, {1200, 300}, {96, 96}, engine::SpriteId::ArrowUp, "WHEELIE"},
+    {ControlButtonKind::Horn, "HornButton", {92, 290}, {92, 290}, {86, 86}, engine::SpriteId::IconSound, "HORN"},
+    {ControlButtonKind::Light, "LightButton", {192, 290}, {192, 290}, {86, 86}, engine::SpriteId::RadialGlow, "LIGHT"},
+    {ControlButtonKind::LookLeft, "LookLeftButton", {60, 380}, {60, 380}, {70, 70}, engine::SpriteId::ArrowLeft, "LOOK"},
+    {ControlButtonKind::LookRight, "LookRightButton", {150, 380}, {150, 380}, {70, 70}, engine::SpriteId::ArrowRight, "LOOK"},
 };
-// The manual gear buttons, shown only with manual gears.
+// The manual gear buttons, shown only with manual gears, beside the second gauge.
 inline constexpr ControlRow kGears[] = {
-    {ControlButtonKind::GearUp, "GearUpButton", {870, 150}, {80, 80}, engine::SpriteId::IconPlus, "GEAR"},
-    {ControlButtonKind::GearDown, "GearDownButton", {870, 60}, {80, 80}, engine::SpriteId::IconMinus, "GEAR"},
+    {ControlButtonKind::GearUp, "GearUpButton", {790, 150}, {790, 150}, {76, 76}, engine::SpriteId::IconPlus, "GEAR"},
+    {ControlButtonKind::GearDown, "GearDownButton", {790, 60}, {790, 60}, {76, 76}, engine::SpriteId::IconMinus, "GEAR"},
 };
 
 inline constexpr float kReferenceWidth = HudLayout::kReferenceResolution.x;

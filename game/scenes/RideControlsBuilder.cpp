@@ -20,9 +20,8 @@ using engine::Vector2;
 using K = ControlButtonKind;
 
 // A rectangle centred at a reference position, anchored to the nearer bottom corner so that the
-// controls keep to the screen's edges at any width. Mirrored, it stands on the other side.
-RectTransform* PlaceAt(RectTransform& parent, const char* name, Vector2 position, Vector2 size, bool mirrored) {
-    if (mirrored) position.x = L::kReferenceWidth - position.x;
+// controls keep to the screen's edges at any width.
+RectTransform* PlaceAt(RectTransform& parent, const char* name, Vector2 position, Vector2 size) {
     const bool right = position.x > L::kReferenceWidth * 0.5f;
     if (right) position.x -= L::kReferenceWidth;
     return UiParts::Place(parent, name, {{right ? 1.0f : 0.0f, 0.0f}, {0.5f, 0.5f}, position, size});
@@ -35,7 +34,7 @@ RectTransform* Group(RectTransform& parent, const char* name) {
 }
 
 ControlButton* Button(RectTransform& parent, const L::ControlRow& row, bool mirrored) {
-    RectTransform* rect = PlaceAt(parent, row.name, row.position, row.size, mirrored);
+    RectTransform* rect = PlaceAt(parent, row.name, mirrored ? row.mirroredPosition : row.position, row.size);
     const bool switched = row.kind == K::Horn || row.kind == K::Light;
     engine::Image* body = UiParts::AddImage(rect, L::kNormalColor, switched ? SpriteId::Ring : SpriteId::Circle);
     body->raycastTarget = true;
@@ -65,7 +64,8 @@ ControlButton* Button(RectTransform& parent, const L::ControlRow& row, bool mirr
 }
 
 void Wheel(RectTransform& parent, bool mirrored) {
-    RectTransform* rect = PlaceAt(parent, L::kSteeringWheelName, L::kWheelPosition, L::kWheelSize, mirrored);
+    RectTransform* rect =
+        PlaceAt(parent, L::kSteeringWheelName, mirrored ? L::kWheelMirroredPosition : L::kWheelPosition, L::kWheelSize);
     engine::Image* hit = UiParts::AddImage(rect, L::kNormalColor, SpriteId::Circle);
     hit->raycastTarget = true;
     RectTransform* bar = UiParts::Centre(*rect, L::kSteeringWheelGraphic, L::kWheelSize * 0.9f);
