@@ -1,0 +1,101 @@
+// Whole rides of the modes without a career level, in the real ride scenes with their traffic,
+// played headless with no hand on the bars (automatic throttle, so the bike runs into the
+// traffic sooner or later): each mode ends as its rules say. An endless or time-trial ride ends
+// with its crash: no automatic revive, the revive offer runs out, the results show the crash. A
+// relax ride revives the bike by itself after each crash and never ends. A time trial also ends
+// when its time runs out, crash or none.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/backend/HeadlessDriver.h"
+#include "engine/core/Random.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Text.h"
+#include "game/resources/RideTexts.h"
+#include "game/ride/BikeController.h"
+#include "game/ride/GameOverManager.h"
+#include "game/ride/PlayManager.h"
+#include "game/ride/RideOutcome.h"
+#include "game/scenes/RideRunner.h"
+#include "game/scenes/RideSelection.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/RideSettings.h"
+#include "tests/support/GameFixture.h"
+
+namespace game {
+namespace {
+
+constexpr int kFrames = 60 * 120;
+
+class RideModesTest : public testsupport::GameFixture {
+protected:
+    // Start-up as a rider who has seen the first ride's help, then the ride of `mode`.
+    void Begin(Mode mode, RideRunner& runner) {
+        engine::Random::SetGlobalSeed(3);
+        Launch();
+        engine::PlayerPrefs::SetInt(RideTexts::kControlsHelpCountKey, 1);
+        // Records out of reach, so that the results' title says how the ride ended.
+        PlayerProgress::bestEndlessOneWay = PlayerProgress::bestTimeTrialOneWay = 1 << 30;
+        std::string error;
+        RideRequest request;
+        request.mode = mode;
+        // Relax rides take their density from the request: the most traffic of any ride.
+        if (mode == Mode::Relax) request.trafficPercent = 100;
+        ASSERT_TRUE(RideSelection::Apply(request, error)) << error;
+        runner.Begin();
+    }
+    static std::string Title() {
+        const GameOverManager* results = GameOverManager::Instance.Get();
+        return results && results->titleText ? results->titleText->text : std::string();
+    }
+};
+
+TEST_F(RideModesTest, EndlessAndTimeTrialEndAtTheResultsOfTheirCrashAndRelaxRidesOn) {
+    const struct Row {
+        Mode mode;
+        RideStop stop;
+    } rows[] = {{Mode::Endless, RideStop::Results}, {Mode::TimeTrial, RideStop::Results}, {Mode::Relax, RideStop::FrameLimit}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(static_cast<int>(row.mode));
+        RideRunner runner(kFrames);
+        Begin(row.mode, runner);
+        engine::HeadlessDriver driver;
+        EXPECT_EQ(runner.RunToEnd(driver), row.stop);
+        const int crashes = PlayerProgress::crashCount - runner.crashesBefore();
+        if (row.stop == RideStop::Results) {
+            EXPECT_EQ(crashes, 1);
+            EXPECT_EQ(Title(), RideTexts::kTitleCrashed);
+        } else {
+            // Crashed and revived, riding again at the end.
+            EXPECT_GE(crashes, 1);
+            EXPECT_FALSE(RideOutcome::resultsShown);
+            EXPECT_EQ(RideSettings::raceState, RaceState::Running);
+            ASSERT_NE(PlayManager::CachedInstance(), nullptr);
+            EXPECT_GT(PlayManager::CachedInstance()->distanceInMeters, 1000.0f);
+        }
+        Quit();
+    }
+}
+
+TEST_F(RideModesTest, ATimeTrialEndsWhenItsTimeRunsOut) {
+    RideRunner runner(kFrames);
+    Begin(Mode::TimeTrial, runner);
+    engine::HeadlessDriver driver;
+    // Past the countdown, with three seconds left: the clock ends the ride before any crash.
+    for (int i = 0; i < 300; ++i) {
+        driver.RunFrame();
+        runner.AfterFrame();
+    }
+    PlayManager* rules = PlayManager::CachedInstance();
+    ASSERT_NE(rules, nullptr);
+    ASSERT_FALSE(rules->isOnFirstCountdown);
+    rules->timeLeft = 3.0f;
+    EXPECT_EQ(runner.RunToEnd(driver), RideStop::Results);
+    EXPECT_EQ(PlayerProgress::crashCount, runner.crashesBefore());
+    EXPECT_EQ(Title(), RideTexts::kTitleTimeOut);
+    EXPECT_LE(rules->timeLeft, 0.01f);
+}
+
+}  // namespace
+}  // namespace game
