@@ -40,15 +40,26 @@ fi
 echo "== Headless run of the game"
 ./build/debug/overtake --headless --frames 30 --data-dir build/debug/headless-data
 
-echo "== Headless ride, and an offscreen screenshot of each ride scene after four seconds of riding"
-./build/debug/overtake --ride --headless --mode relax --traffic 100 --seed 1 --frames 600 --data-dir build/debug/headless-data
+echo "== Career level 1 by its shipped input script, a headless relax ride at full traffic, and an"
+echo "   offscreen screenshot of each ride scene after a few seconds of riding"
+rm -rf build/debug/ride-data
+./build/debug/overtake --ride --headless --mode career --level 1 --seed 1 \
+  --input-script data/scripts/career-level-1.txt --data-dir build/debug/ride-data
+./build/debug/overtake --ride --headless --mode relax --traffic 100 --seed 1 --frames 600 --data-dir build/debug/ride-data
 mkdir -p build/debug/ride-shots
+pids=()
 for location in highway desert city snow; do
   for time in noon night; do
-    ./build/debug/overtake --ride --mode endless --location "$location" --time "$time" --seed 1 --frames 240 \
-      --screenshot "build/debug/ride-shots/$location-$time.png" --data-dir build/debug/headless-data >/dev/null
+    # Each its own data folder, so that the eight draw side by side.
+    rm -rf "build/debug/ride-data-$location-$time"
+    cp -r build/debug/ride-data "build/debug/ride-data-$location-$time"
+    SDL_VIDEODRIVER=offscreen ./build/debug/overtake --ride --mode endless --location "$location" --time "$time" \
+      --seed 1 --frames 480 --screenshot "build/debug/ride-shots/$location-$time.png" \
+      --data-dir "build/debug/ride-data-$location-$time" >/dev/null &
+    pids+=($!)
   done
 done
+for pid in "${pids[@]}"; do wait "$pid"; done
 echo "screenshots in build/debug/ride-shots"
 
 echo "== Fuzz targets (clang, libFuzzer)"

@@ -1,5 +1,6 @@
 // `overtake --ride` run as a player (or CI) runs it: the same ride, seed and input script give
-// the same summary in every process; what cannot be ridden is refused before anything starts.
+// the same summary in every process; what cannot be ridden is refused before anything starts;
+// the shipped script completes the first career level and its earnings are there in the next run.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -58,6 +59,45 @@ TEST(RideExecutableTest, TheSameRideSeedAndScriptGiveTheSameSummaryInAnotherProc
     const GameRun third = RunGame(Ride(dir.File("c"), otherSeed));
     ASSERT_EQ(third.exitCode, CommandLine::kExitOk) << third.errors;
     EXPECT_NE(LineOf(third, "  state hash:"), LineOf(first, "  state hash:"));
+}
+
+// The first career level ridden by the shipped script on a fresh installation, twice: in time, with
+// the same summary both times (the real road and traffic, across processes), and its earnings
+// there in the next start.
+TEST(RideExecutableTest, TheShippedScriptCompletesTheFirstCareerLevelInTimeAndItsEarningsAreSaved) {
+    testsupport::TempDir dir;
+    const std::string script = std::string(OVERTAKE_SOURCE_DIR) + "/data/scripts/career-level-1.txt";
+    const std::vector<std::string> ride = {"--ride", "--headless", "--mode", "career", "--level", "1",
+                                           "--seed", "1", "--input-script", script, "--data-dir"};
+    std::vector<std::string> first = ride, second = ride;
+    first.push_back(dir.File("a"));
+    second.push_back(dir.File("b"));
+    const GameRun run = RunGame(first);
+    ASSERT_EQ(run.exitCode, CommandLine::kExitOk) << run.output << run.errors;
+    EXPECT_EQ(LineOf(run, "  result:"), "  result:      completed, with a star") << run.output;
+    EXPECT_EQ(LineOf(run, "  crashes:"), "  crashes:     0") << run.output;
+    // The level's 60 seconds and its checkpoint's 15: the time shown is the ride's own.
+    const std::string time = LineOf(run, "  time:");
+    ASSERT_FALSE(time.empty()) << run.output;
+    EXPECT_LT(std::stof(time.substr(time.find_first_of("0123456789"))), 75.0f) << time;
+    const std::string earned = LineOf(run, "  cash earned:");
+    ASSERT_FALSE(earned.empty());
+    const int cash = std::stoi(earned.substr(earned.find_first_of("0123456789")));
+    EXPECT_GT(cash, 0);
+
+    const GameRun again = RunGame(second);
+    EXPECT_EQ(SummaryOf(again), SummaryOf(run));
+
+    const GameRun next = RunGame({"--headless", "--frames", "5", "--data-dir", dir.File("a")});
+    ASSERT_EQ(next.exitCode, CommandLine::kExitOk) << next.errors;
+    const GameRun fresh = RunGame({"--headless", "--frames", "5", "--data-dir", dir.File("fresh")});
+    const auto valueOf = [](const GameRun& r, const char* label) {
+        const std::string line = LineOf(r, label);
+        return line.empty() ? -1 : std::stoi(line.substr(line.find_first_of("0123456789")));
+    };
+    EXPECT_EQ(valueOf(next, "  cash:"), valueOf(fresh, "  cash:") + cash) << next.output;
+    // The level's gold reward too.
+    EXPECT_GT(valueOf(next, "  gold:"), valueOf(fresh, "  gold:")) << next.output;
 }
 
 TEST(RideExecutableTest, ARideWithoutASeedPrintsTheOneThatPlaysItAgain) {
