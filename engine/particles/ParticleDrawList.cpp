@@ -1,5 +1,7 @@
 #include "engine/particles/ParticleDrawList.h"
 
+#include "engine/render/WorldSpriteBatch.h"
+
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -16,6 +18,7 @@ void ParticleDrawList::Add(const ParticleSystem& system) {
     batch.velocityScale = system.velocityScale;
     batch.layer = system.gameObject()->layer();
     batch.texture = system.texture;
+    batch.additive = system.additive;
     batch.particles.reserve(system.particles().size());
     const bool local = system.simulationSpace == ParticleSpace::Local;
     const Transform& t = system.transform();
@@ -35,6 +38,31 @@ std::size_t ParticleDrawList::particleCount() const {
     std::size_t n = 0;
     for (const ParticleBatch& b : batches_) n += b.particles.size();
     return n;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void ParticleDrawList::FillSpriteBatch(WorldSpriteBatch& sprites) const {
+    std::vector<WorldSprite> out;
+    for (const ParticleBatch& b : batches_) {
+        out.clear();
+        out.reserve(b.particles.size());
+        for (const DrawnParticle& p : b.particles) {
+            WorldSprite s;
+            s.position = p.position;
+            s.size = {p.size, p.size};
+            s.rotation = p.rotation;
+            s.color = p.color;
+            if (b.mode == ParticleRenderMode::Stretched) {
+                const float speed = p.velocity.Magnitude();
+                s.stretch = p.velocity.Normalized() * (p.size * b.lengthScale + speed * b.velocityScale);
+            }
+            out.push_back(s);
+        }
+        sprites.Add(b.texture, b.additive ? SpriteBlend::Additive : SpriteBlend::Alpha, b.layer, out.data(), out.size());
+    }
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 namespace engine {
 
 class Texture;
+class WorldSpriteBatch;
 
 struct DrawnParticle {
     Vector3 position;  // world
@@ -26,6 +27,7 @@ struct ParticleBatch {
     float lengthScale = 2.0f;
     float velocityScale = 0.0f;
     int layer = 0;  // the system's object's layer, for the cameras' culling
+    bool additive = false;
     std::shared_ptr<const Texture> texture;
     std::vector<DrawnParticle> particles;
 };
@@ -39,6 +41,9 @@ public:
     void Add(const ParticleSystem& system);
     const std::vector<ParticleBatch>& batches() const { return batches_; }
     std::size_t particleCount() const;
+    // Hands every batch to the renderer's world sprites: billboards face the camera, stretched
+    // particles lie along their velocity.
+    void FillSpriteBatch(WorldSpriteBatch& sprites) const;
 
 private:
     std::vector<ParticleBatch> batches_;

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleDrawList.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/WorldSpriteBatch.h"
 
 namespace engine {
 
@@ -26,7 +27,7 @@ public:
         return PhaseBit(FramePhase::AfterRoutines) | PhaseBit(FramePhase::Render);
     }
     // Order 0, registered after the animation: after it in AfterRoutines. In the Render phase the
-    // list is refilled at order 0; the renderer reads it after the frame (or from a later order).
+    // list is refilled at order 0 and handed to the renderer's world sprites (cleared at -1000).
     void RunPhase(FramePhase phase) override {
         auto& all = Systems();
         if (phase == FramePhase::AfterRoutines) {
@@ -38,6 +39,7 @@ public:
         list.Clear();
         for (ParticleSystem* s : all)
             if (Live(s) && s->particleCount() > 0) list.Add(*s);
+        list.FillSpriteBatch(WorldSpriteBatch::Current());
     }
     void Reset() override { ParticleDrawList::Current().Clear(); }
 };

@@ -63,6 +63,7 @@ ParticleSystem::ParticleSystem(const ParticleSystem& o)
       lengthScale(o.lengthScale),
       velocityScale(o.velocityScale),
       texture(o.texture),
+      additive(o.additive),
       random_(Random::Stream("particles").NextU64()) {
     detail::RegisterParticleSystem(this);
 }

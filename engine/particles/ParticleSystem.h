@@ -110,6 +110,7 @@ public:
     float lengthScale = 2.0f;
     float velocityScale = 0.0f;
     std::shared_ptr<const Texture> texture;  // null: a soft round dot
+    bool additive = false;                   // light-adding (sparks, glows) instead of alpha-blended
 
     void Play();
     void Stop(bool clear = false);

@@ -11,6 +11,7 @@
 #include "engine/backend/HeadlessDriver.h"
 #include "engine/core/Object.h"
 #include "engine/particles/ParticleDrawList.h"
+#include "engine/render/WorldSpriteBatch.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -244,6 +245,18 @@ TEST_F(ParticleSystemTest, TheRendererIsHandedWhatEachActiveSystemShows) {
     }
     EXPECT_EQ(ParticleDrawList::Current().particleCount(),
               static_cast<std::size_t>(rain->particleCount() + snow->particleCount()));
+    // The same particles reach the renderer's world sprites: rain as streaks along its fall
+    // (12 units a second times 0.05), snow facing the camera.
+    const auto& groups = engine::WorldSpriteBatch::Current().groups();
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[0].layer, 4);
+    ASSERT_EQ(groups[0].sprites.size(), batches[0].particles.size());
+    for (const engine::WorldSprite& w : groups[0].sprites) {
+        EXPECT_NEAR(w.stretch.y, -0.6f, 1e-3f);
+        EXPECT_NEAR(w.stretch.x, 0.0f, 1e-3f);
+    }
+    ASSERT_EQ(groups[1].sprites.size(), batches[1].particles.size());
+    for (const engine::WorldSprite& w : groups[1].sprites) EXPECT_EQ(w.stretch, Vector3::Zero());
 }
 
 TEST_F(ParticleSystemTest, TheSameSceneEmitsTheSameParticles) {
