@@ -13,6 +13,9 @@
 
 namespace game {
 
+// What each particle is drawn with: a soft round dot, or a thin line sharp along its length.
+enum class EffectSprite { Dot, Streak };
+
 struct EffectParticleRow {
     const char* name;
     // Place under its parent (the rain object for the splashes, the camera for the lens drops).
@@ -35,6 +38,7 @@ struct EffectParticleRow {
     engine::ParticleRenderMode renderMode;
     float lengthScale;
     float velocityScale;
+    EffectSprite sprite;
 };
 
 class EffectParticles {

@@ -1,7 +1,10 @@
 #include "game/scenes/EffectsBuilder.h"
 
+#include <memory>
+
 #include "engine/core/Object.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/TextureFactory.h"
 #include "game/resources/EffectParticles.h"
 #include "game/resources/EffectsTexts.h"
 #include "game/ride/VisualEffects.h"
@@ -9,6 +12,15 @@
 namespace game {
 
 namespace {
+
+// Across the line: clear, white in the middle, clear; along it: even.
+std::shared_ptr<const engine::Texture> StreakTexture() {
+    static const std::shared_ptr<const engine::Texture> streak = engine::TextureFactory::HorizontalGradient(
+        16, 4,
+        {{0.0f, engine::Color::White().WithAlpha(0.0f)}, {0.5f, engine::Color::White()},
+         {1.0f, engine::Color::White().WithAlpha(0.0f)}});
+    return streak;
+}
 
 // A template waits switched off; the ride switches its copies on.
 engine::Object* Template(engine::Object& owner, const EffectParticleRow& row) {
@@ -41,6 +53,8 @@ engine::Object* EffectsBuilder::MakeParticles(const EffectParticleRow& row, engi
     p->renderMode = row.renderMode;
     p->lengthScale = row.lengthScale;
     p->velocityScale = row.velocityScale;
+    // Dots use the renderer's own soft dot.
+    if (row.sprite == EffectSprite::Streak) p->texture = StreakTexture();
     return object;
 }
 
