@@ -16,11 +16,13 @@ namespace {
 void Field(int row, const char* label, int value) {
     using engine::ScreenText;
     const float top = static_cast<float>(engine::ScreenDrawList::screenHeight) * 0.5f + row * BikeDebugger::kRowHeight;
-    engine::ScreenTextStyle field;
+    engine::ScreenTextStyle caption;
+    caption.background = engine::Color{0.0f, 0.0f, 0.0f, 0.35f};
+    engine::ScreenTextStyle field = caption;
     field.background = engine::Color{0.0f, 0.0f, 0.0f, 0.6f};
     field.monospace = true;
     ScreenText::Label(ScreenText::FromTopLeft(BikeDebugger::kLeft, top, BikeDebugger::kLabelWidth, BikeDebugger::kRowHeight),
-                      label);
+                      label, caption);
     ScreenText::Label(ScreenText::FromTopLeft(BikeDebugger::kLeft + BikeDebugger::kLabelWidth, top,
                                               BikeDebugger::kFieldWidth, BikeDebugger::kRowHeight),
                       std::to_string(value), field);

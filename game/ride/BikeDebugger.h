@@ -13,10 +13,11 @@ class BikeDebugger : public engine::Component {
 public:
     engine::Ref<BikeController> bike;
 
-    // Layout of the overlay, in screen pixels from the top-left corner.
+    // Layout of the overlay, in screen pixels from the top-left corner. A field is wide enough
+    // for a five-digit rpm at the overlay's font size.
     static constexpr float kLeft = 10.0f;
     static constexpr float kLabelWidth = 130.0f;
-    static constexpr float kFieldWidth = 30.0f;
+    static constexpr float kFieldWidth = 50.0f;
     static constexpr float kRowHeight = 20.0f;
 
 protected:
