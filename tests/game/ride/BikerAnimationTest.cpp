@@ -126,5 +126,24 @@ TEST_F(BikerAnimationTest, HandsAndFeetStayOnTheBikeThroughAScriptedRide) {
     EXPECT_GT(widestLean, 0.02f) << "the rider did not lean";
 }
 
+TEST_F(BikerAnimationTest, ACopiedBikeAndRiderHoldsItsOwnGripsAndPegs) {
+    RiderRig rig = testrig::BuildRiderRig();
+    Engine::Frame(1.0f / 60.0f);
+    engine::Object* copy = engine::Object::Instantiate(rig.bike, {5.0f, 0.0f, 30.0f}, Quaternion::Euler(0.0f, 0.0f, 20.0f));
+    ASSERT_NE(copy, nullptr);
+    for (int i = 0; i < 3; ++i) Engine::Frame(1.0f / 60.0f);
+    auto* copiedRider = copy->GetComponentInChildren<BikerAnimation>();
+    ASSERT_NE(copiedRider, nullptr);
+    ASSERT_NE(copiedRider, rig.lean);
+    const IKPoints& points = copiedRider->IKSettings.IKPoints;
+    ASSERT_TRUE(points.rightHand && points.leftFoot);
+    EXPECT_TRUE(points.rightHand->IsChildOf(&copy->transform()));
+    EXPECT_TRUE(copiedRider->hips->IsChildOf(&copiedRider->transform()));
+    EXPECT_EQ(copiedRider->bike.Get(), copy->GetComponent<BikeController>());
+    const engine::Transform* hand =
+        RiderRig::FindBone(copiedRider->transform(), RiderFigure::Ends()[RiderFigure::kRightHand].name);
+    EXPECT_LT(Vector3::Distance(hand->position(), points.rightHand->position()), 0.002f);
+}
+
 }  // namespace
 }  // namespace game
