@@ -7,10 +7,10 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/TextRasterizer.h"
+#include "engine/render/TextAnchor.h"
 
 namespace engine {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
 struct TextRect {
     Vector2 min, max;  // in the object's x-y plane, local units

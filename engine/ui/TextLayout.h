@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "engine/math/Vector2.h"
+#include "engine/render/TextAnchor.h"
 
 namespace engine {
 
 class Font;
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };
 

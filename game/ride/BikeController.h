@@ -12,12 +12,18 @@
 // trigger entry of its trigger volume.
 #include <vector>
 
+#include "engine/anim/Animator.h"
+#include "engine/audio/EngineSound.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "game/ride/RideEngineTypes.h"
+#include "engine/physics/CollisionListener.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/TextMesh.h"
 #include "game/ride/RideExecutionOrder.h"
 #include "game/ride/RideTypes.h"
 #include "game/state/CreateSingleton.h"
@@ -27,9 +33,13 @@ namespace game {
 class AnimationToRagdoll;
 class AutoPilot;
 class FollowCamera;
+class PathOrganizer;
+class PlayManager;
+class TransportCorporation;
 class WobbleCamera;
+struct BikeModelRow;
 
-class BikeController : public CreateSingleton<BikeController> {
+class BikeController : public CreateSingleton<BikeController>, public engine::CollisionListener {
 public:
     int ExecutionOrder() const override { return RideExecutionOrder::kBikeController; }
 
@@ -194,7 +204,7 @@ public:
     engine::Vector3 ragdollLocalEuler;
 
     // --- sound and model ---
-    engine::Ref<engine::EngineSoundSynth> engineSoundComponent;
+    engine::Ref<engine::EngineSound> engineSoundComponent;
     engine::Ref<engine::Transform> frontWheel;
     engine::Ref<engine::Transform> rearWheel;
     engine::Ref<engine::Object> brakeLight;
@@ -235,8 +245,57 @@ public:
     void StartRespawnBlink();
     void StartRagdoll(engine::Transform& attach);
     void ResetRagdoll();
+    // What the trigger volume does when it meets a traffic vehicle (ignored after the finish and
+    // during the respawn blink).
+    void OnTrafficTouched(AutoPilot& vehicle);
+
+    // Sets what the bike model gives (gearbox, size, gauges, lean, wheelie camera inputs). The
+    // scene's builder calls it on the bike template before the bike wakes up.
+    void ApplyModel(const BikeModelRow& model);
+
+    // Whether the riding model can drive on this gear table: at least three entries (first gear
+    // is entry 2), every entry from the third on finite and above zero.
+    static bool IsUsableGearTable(const std::vector<float>& ratios);
+
+    // The bike's trigger volume met something: traffic is handled by OnTrafficTouched.
+    void OnTriggerEnter(engine::Collider& other) override;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
 
 private:
+    // --- steps of the frame ---
+    // The finished ride; true when nothing else runs this frame.
+    bool UpdateFinishedRide(float dt);
+    void UpdateBarrierClearance();
+    // The road edges; true when the bike crashed at one.
+    bool UpdateRoadEdges();
+    void TouchRoadEdge(float edgeX, bool rightEdge);
+    void UpdateScrapeSound();
+    void UpdateLean(float dt);
+    void MoveSideways(float dt);
+    void ReadRideKeys();
+    void UpdateWheelie(float dt);
+    void UpdateBodyPose(float dt);
+    void UpdateEngineVolume(float dt);
+    void UpdateBrakeWobble(float dt);
+    void UpdateCameraButton();
+
+    // --- steps of the physics step ---
+    void UpdateHands();
+    void UpdateHeadlight();
+    void ApplyHeadlightMode(HeadlightMode mode);
+    void UpdateTunnelShadow();
+    void UpdateGauges();
+    void UpdateLane();
+
+    // --- drivetrain ---
+    float GearRatioAt(int index) const;
+    void RefuseUnusableGearTable();
+    void TakeStatsFromCatalogue();
     void UpdateSpeed();
     void UpdateAutoGear();
     void UpdateEngineRpm();
@@ -246,6 +305,56 @@ private:
     engine::Routine GearShiftLockRoutine();
     engine::Routine WheeliePopRoutine();
     engine::Routine RespawnBlinkRoutine();
+    // The tunnel shadow's light fade: toward 0 (darken) or 1 (brighten).
+    engine::Routine TunnelShadowFadeRoutine(float target);
+    void ApplyTunnelLevel(float level);
+    void FinishTunnelFade(bool dark);
+
+    // --- the scene around the bike (BikePlatform.cpp) ---
+    void MakeHandParameterIds();
+    void FireClutch();
+    void SetThrottleHand(bool open);
+    void FireBrakeHand();
+    void InitialiseHeadlight();
+    void SetSpotlight(float spotAngle, float range, float intensity);
+    void SetIndicatorColor(const engine::Color& color);
+    void ShowDigitalGauges(int speed, int rpm, int gear);
+    void RememberSceneLighting();
+    // The scene's ambient light, main light and fog at this share of what they were, and the main
+    // camera's far clip.
+    void SetSceneLightLevel(float level, float farClip);
+    void FeedEngineSound();
+    void ShowSpeedFill(float fill);
+    void SetHeadAudioVolume(float volume, bool stop);
+    void SetRagdollActive(bool active);
+    void RememberRagdollPose();
+
+    // --- collisions ---
+    // Shows or hides the renders of one view.
+    static void SetRendersActive(const std::vector<engine::Ref<engine::Object>>& renders, bool active);
+    const std::vector<engine::Ref<engine::Object>>& CurrentViewRenders() const;
+
+    // What the bike finds or starts while it rides. A copy of the bike (an instantiated template)
+    // starts without any of it and finds its own.
+    struct Runtime {
+        // The saved view, read at start and whenever the view changes.
+        bool thirdPersonView = true;
+        engine::RoutineHandle wheeliePopRoutine;
+        engine::RoutineHandle blinkRoutine;
+        engine::Quaternion handleStartRotation = engine::Quaternion::Identity();
+        // Found once on the first frame: the ride's road, traffic and rules (never created here).
+        engine::Ref<PathOrganizer> pathOrganizer;
+        engine::Ref<TransportCorporation> traffic;
+        engine::Ref<PlayManager> playManager;
+        // The main camera, whose far clip the tunnel fades set.
+        engine::Ref<engine::Camera> mainCamera;
+
+        Runtime() = default;
+        Runtime(const Runtime&) : Runtime() {}
+        Runtime& operator=(const Runtime&) { return *this = Runtime(); }
+        Runtime& operator=(Runtime&&) = default;
+    };
+    Runtime run_;
 };
 
 }  // namespace game

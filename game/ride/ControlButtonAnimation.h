@@ -4,7 +4,7 @@
 // Works in: Start (buttons moved off screen).
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/ride/RideEngineTypes.h"
+#include "engine/ui/RectTransform.h"
 
 namespace game {
 
@@ -20,6 +20,12 @@ public:
 
     // Called by the ride countdown once the first countdown is over.
     void PlayButtonsIntro();
+
+protected:
+    void Start() override;
+
+private:
+    void MoveOffScreen();
 };
 
 }  // namespace game

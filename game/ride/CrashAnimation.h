@@ -13,6 +13,9 @@ public:
     engine::Ref<engine::Transform> target;
     engine::Vector3 offset;
     float smoothSpeed = 0.125f;
+
+protected:
+    void LateUpdate() override;
 };
 
 }  // namespace game

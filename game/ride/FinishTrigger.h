@@ -3,14 +3,17 @@
 // Works in: the trigger entry of its trigger volume.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/physics/CollisionListener.h"
 
 namespace engine { class Object; }
 
 namespace game {
 
-class FinishTrigger : public engine::Component {
+class FinishTrigger : public engine::Component, public engine::CollisionListener {
 public:
     engine::Ref<engine::Object> confetti;
+
+    void OnTriggerEnter(engine::Collider& other) override;
 };
 
 }  // namespace game

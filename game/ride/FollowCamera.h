@@ -2,6 +2,7 @@
 // On the bike: places the main camera behind (third person) or on (first person) the bike after
 // every per-frame update, widens the view with speed, follows lean, wheelie and braking, turns
 // the view left or right on request, and hands the camera to the rider's ragdoll at a crash.
+// The yaw during a third-person wheelie keeps following the look buttons, as at any other time.
 // Works in: Start (camera, listener, bike and anchors taken), LateUpdate.
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
+#include "engine/render/Camera.h"
 #include "game/ride/RideExecutionOrder.h"
 
 namespace engine { class Object; }
@@ -75,6 +77,21 @@ public:
     // From the bike's crash and respawn.
     void OnBikeCrashed();
     void Reset();
+    // The view's anchor is the third-person one.
+    bool IsThirdPerson() const;
+
+protected:
+    void Start() override;
+    void LateUpdate() override;
+
+private:
+    void FindMainCamera();
+    float FieldOfView() const;
+    void SetFieldOfView(float degrees);
+    void SetMainCameraEnabled(bool enabled);
+
+    // The main camera, taken on the first frame (its field of view widens with speed).
+    engine::Ref<engine::Camera> mainCamera_;
 };
 
 }  // namespace game

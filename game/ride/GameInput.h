@@ -4,14 +4,22 @@
 // gamepad); the on-screen controls write the held flags.
 //
 // One instance, reached through GetInstance.
-// Works in: Start (pedals and tilt cleared), Update.
+// A connected game controller rides the bike whatever the scheme: while one is connected the
+// gamepad path is forced (GameSettings::forceGamepadInput), and its sticks and buttons reach the
+// ride under the ride's gamepad input names (GamepadRelay).
+// Works in: Awake (input names), Start (pedals and tilt cleared), Update.
 #include <string>
 
+#include "engine/core/Ref.h"
+#include "engine/ui/RuntimeOnly.h"
 #include "game/resources/RideTexts.h"
+#include "game/ride/GamepadRelay.h"
 #include "game/ride/RideExecutionOrder.h"
 #include "game/state/CreateSingleton.h"
 
 namespace game {
+
+class PlayManager;
 
 class GameInput : public CreateSingleton<GameInput> {
 public:
@@ -54,6 +62,24 @@ public:
     void ReleaseLeftControl();
     void PressRightControl();
     void ReleaseRightControl();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    void MakeInputNames();
+    void ReadGamepadSteering();
+    void ReadArrowSteering(float dt);
+
+    std::string steerAxisName_;
+    std::string fineSteerAxisName_;
+    std::string brakeButtonName_;
+    std::string gasButtonName_;
+    // What the controller handed over last, and the ride rules: a copy starts without them.
+    engine::RuntimeOnly<GamepadRelay> relay_;
+    engine::RuntimeOnly<engine::Ref<PlayManager>> playManager_;
 };
 
 }  // namespace game

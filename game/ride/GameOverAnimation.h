@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/math/Vector2.h"
 #include "game/ride/RideEngineTypes.h"
 
@@ -27,6 +28,13 @@ public:
 
     // Local (x, y) of every row, then of the home and the retry button, stored on creation.
     std::vector<engine::Vector2> storedPositions;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+
+private:
+    engine::Routine SlideInRoutine();
 };
 
 }  // namespace game

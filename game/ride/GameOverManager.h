@@ -7,11 +7,15 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "game/ride/RideEngineTypes.h"
+#include "game/state/GameTypes.h"
 
 namespace engine { class Object; }
 
 namespace game {
+
+class PlayManager;
 
 class GameOverManager : public engine::Component {
 public:
@@ -56,11 +60,49 @@ public:
     // Seconds since the scene began.
     float resultsClock = 0.0f;
 
+    // Once per ride end: a second call does nothing.
     void ShowResults();
-    // Pays finalEarnings a second time.
+    // Pays finalEarnings a second time and saves at once; once, after the results.
     void GrantDoubleEarnings();
-    // Pays the remote-configured reward amount, with the pay-out animation.
+    // Pays the remote-configured reward amount and saves at once, then plays the pay-out
+    // animation on the total.
     void GrantAdCash();
+
+    // --- the results' formulas ---
+    // The mission row outside Career: a bonus by the seconds since the scene began.
+    static int TimeBonus(float seconds);
+    // Earnings after the time-of-day bonus of Endless and TimeTrial (single-precision product).
+    static int WithTimeOfDayBonus(int baseTotal, Mode mode, TimeOfDay timeOfDay);
+    // Adds experience to the player's level and experience: at most one level per call, the
+    // carry held at 80 % of the next level's threshold.
+    static void GainExperience(int gained);
+
+    // The number the total label shows (the pay-out counts up from it).
+    int shownTotal() const { return shownTotal_; }
+    bool resultsShown() const { return resultsShown_; }
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    void ShowDistanceAndHighSpeed(float km, float highSpeedSeconds);
+    void ApplyCareerLevel(const PlayManager& ride, float score);
+    void AddRideTotals(const PlayManager& ride, float km);
+    // Record, title, buttons and the analytics event; returns the count-ups' delay.
+    float ChooseTitle(const PlayManager& ride, float score);
+    void ShowEnding(const char* title, bool next);
+    void FillMoneyTexts();
+    void SaveProgress();
+    engine::Routine ResultsSoundRoutine();
+    engine::Routine CashPayoutRoutine(int from, int amount);
+
+    bool resultsShown_ = false;
+    bool doubleGranted_ = false;
+    int shownTotal_ = 0;
+    // Seconds after which the earnings would count up on screen (they show their final values
+    // at once).
+    float countUpDelay_ = 0.0f;
 };
 
 }  // namespace game

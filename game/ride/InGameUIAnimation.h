@@ -36,6 +36,10 @@ public:
     // The intro sequence; the caller starts it.
     engine::Routine PlayHudIntro();
 
+protected:
+    void Start() override;
+    void OnDisable() override;
+
 private:
     engine::Routine HudIntroRoutine();
 };

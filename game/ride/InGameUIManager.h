@@ -5,7 +5,7 @@
 // fail, rate-us, controls help) with their buttons. It also runs the ride's start and resume
 // sequence (RideCountdownRoutine). The ride flow refreshes the widgets once per physics step.
 // Every reference is set in the scene.
-// Works in: Awake (sets Instance).
+// Works in: Awake (sets Instance). Its execution order puts that before the ride rules' Awake.
 #include <array>
 #include <string>
 #include <vector>
@@ -15,6 +15,7 @@
 #include "engine/core/Routine.h"
 #include "engine/math/Color.h"
 #include "game/ride/RideEngineTypes.h"
+#include "game/ride/RideExecutionOrder.h"
 
 namespace engine { class Object; }
 
@@ -23,6 +24,7 @@ namespace game {
 class ControlButtonAnimation;
 class CountDownAnimation;
 class InGameUIAnimation;
+class Level;
 class PopUpAnimation;
 class SetAdRewardType;
 
@@ -30,6 +32,8 @@ class InGameUIManager : public engine::Component {
 public:
     // Set when the manager is created.
     static inline engine::Ref<InGameUIManager> Instance;
+
+    int ExecutionOrder() const override { return RideExecutionOrder::kInGameUIManager; }
 
     // --- panels ---
     engine::Ref<engine::Object> pausePanel, inGamePanel, controlPanel, rateUsPanel;
@@ -195,7 +199,16 @@ public:
     void CloseRateUs();
     void WatchRewardedAd(SetAdRewardType* source);
 
+protected:
+    void Awake() override;
+
 private:
+    // The level that the objective widgets show: the ride flow's, else the selected one.
+    const Level* Mission() const;
+    // The bike's progress along the checkpoint bar, 0..1.
+    float TrackProgress() const;
+    float TrackWidth() const;
+
     engine::Routine RideCountdownRoutine();
     engine::Routine MissionIntroRoutine();
     engine::Routine LightningFlashRoutine();

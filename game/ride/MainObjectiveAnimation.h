@@ -14,6 +14,9 @@ public:
     engine::Ref<engine::CanvasGroup> cg;
     engine::Ref<engine::RectTransform> rect;
 
+protected:
+    void OnEnable() override;
+
 private:
     engine::Routine ObjectiveBannerRoutine();
 };

@@ -8,6 +8,8 @@
 //
 // One per ride scene, reached through GetInstance.
 // Works in: Awake (set-up), Start (climate, road texture, interstitial preload), FixedUpdate.
+// Without a bike (no template at all) it scores nothing and ends nothing.
+#include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -15,6 +17,7 @@
 #include "game/ride/RideExecutionOrder.h"
 #include "game/ride/RideTypes.h"
 #include "game/state/CreateSingleton.h"
+#include "game/state/GameTypes.h"
 
 namespace game {
 
@@ -76,6 +79,39 @@ public:
     float GetScore() const;
     // vehicleOnLeft: the overtaken vehicle's x is smaller than the bike's.
     void RegisterOvertake(bool vehicleOnLeft);
+
+    // --- the ride's formulas ---
+    // Score multiplier of a boost state; a wheelie's depends on speed and lane.
+    static float ScoreMultiplier(ScoreBoost boost, bool fast, bool onOppositeLane);
+    // Score factor per cubed km/h: lower in Endless.
+    static float ScoreFactor(Mode mode);
+    // Points of one close overtake at this speed (km/h) with the combo it completes.
+    static int OvertakePoints(float kmh, int comboCount, bool wheeling, bool onOppositeLane);
+    // Name of the road block of a location and traffic direction.
+    static const char* RoadBlockName(Location location, TrafficDirection direction);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void FixedUpdate() override;
+
+private:
+    void ResetRide();
+    void SpawnBike();
+    void PlaceCheckpointsAndFinish();
+    void FixRoadEdges();
+    // Scoring, distance, combo and timers of one step (only while the race runs).
+    void ScoreStep(float dt);
+    void RunModeRules(float dt);
+    void RunCareerRules(float dt);
+    void TestObjective();
+    void CompleteMission();
+    void PlaceFinishLine(float z);
+    float BikeDisplaySpeed() const;
+    float BikeZ() const;
+    bool BikeWheeling() const;
+    bool BikeOnOppositeLane() const;
+    int TargetCount() const;
 };
 
 }  // namespace game

@@ -23,6 +23,9 @@ public:
 
     // speed and maxSpeed in the bike's speed units; gear as displayed.
     void UpdateSpeedometer(float speed, int gear, float maxSpeed);
+
+protected:
+    void FixedUpdate() override;
 };
 
 }  // namespace game

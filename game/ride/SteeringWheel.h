@@ -1,16 +1,20 @@
 #pragma once
 // The on-screen handlebar: dragging round its centre turns it, and its output is the input
-// state's tilt under the handlebar scheme. Released, it turns back to the centre.
+// state's tilt under the handlebar scheme. Released, it turns back to the centre. On the
+// desktop the steering arrows' keys (RideKeyBindings) turn it too while no pointer holds it.
 // Works in: Start (output scale raised to 1), Update, and the pointer down, drag and up events.
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
-#include "game/ride/RideEngineTypes.h"
+#include "engine/ui/PointerHandler.h"
+#include "engine/ui/RectTransform.h"
 #include "game/ride/RideExecutionOrder.h"
 
 namespace game {
 
-class SteeringWheel : public engine::Component {
+class SteeringWheel : public engine::Component, public engine::PointerHandler {
 public:
     int ExecutionOrder() const override { return RideExecutionOrder::kSteeringWheel; }
 
@@ -32,9 +36,24 @@ public:
     float outputScale = 0.5f;
 
     // --- pointer events of the UI toolkit ---
-    void OnPointerDown(const engine::PointerEventData& event);
-    void OnDrag(const engine::PointerEventData& event);
-    void OnPointerUp(const engine::PointerEventData& event);
+    std::uint32_t HandledPointerEvents() const override {
+        return engine::PointerEvent::Down | engine::PointerEvent::Drag | engine::PointerEvent::Up;
+    }
+    void OnPointerDown(engine::PointerEventData& event) override;
+    void OnDrag(engine::PointerEventData& event) override;
+    void OnPointerUp(engine::PointerEventData& event) override;
+
+    // The unsigned angle in degrees (0..180) between the screen's up direction and point - centre.
+    static float AngleFromUp(engine::Vector2 centre, engine::Vector2 point);
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    void DragTo(engine::Vector2 point);
+    // -1, 0 or +1 from the steering keys.
+    static int KeySteer();
 };
 
 }  // namespace game

@@ -2,13 +2,14 @@
 // On the main camera: a continuous small shake whose size and rate follow speed, with short
 // impulses on impacts and landings. It replaces the camera's view matrix (the transform itself is
 // not moved) and keeps the sky camera aligned.
-// Works in: LateUpdate.
+// Works in: Awake (the cameras taken), LateUpdate.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "game/ride/RideEngineTypes.h"
+#include "engine/render/Camera.h"
 #include "game/ride/RideExecutionOrder.h"
 
 namespace game {
@@ -48,6 +49,15 @@ public:
     void AddSpeedWobble(float value);
     void AddImpactWobble(float value);
     void AddLandingWobble(float value);
+
+protected:
+    void Awake() override;
+    void LateUpdate() override;
+
+private:
+    void FindCameras();
+    void AlignSkyCamera();
+    void SetViewMatrix(const engine::Matrix4x4& worldToCamera);
 };
 
 }  // namespace game

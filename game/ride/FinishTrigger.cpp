@@ -1,0 +1,20 @@
+#include "game/ride/FinishTrigger.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/physics/Collider.h"
+#include "game/resources/RideTexts.h"
+#include "game/ride/HudWidgets.h"
+
+namespace game {
+
+void FinishTrigger::OnTriggerEnter(engine::Collider& other) {
+    const engine::Object* entering = other.gameObject();
+    if (!entering) return;
+    engine::Log::Info(std::string(RideTexts::kFinishLinePrefix) + entering->name());
+    if (entering->CompareTag(RideTexts::kPlayerTag)) HudWidgets::SetShown(confetti, true);
+}
+
+}  // namespace game
