@@ -12,8 +12,10 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/resources/RideTexts.h"
 #include "game/ride/BikeController.h"
+#include "game/ride/InGameUIManager.h"
 #include "game/ride/PathOrganizer.h"
 #include "game/scenes/EffectsBuilder.h"
 #include "game/state/GameSettings.h"
@@ -43,6 +45,8 @@ struct EffectsRig {
     VisualEffects* effects = nullptr;
     AudioSource* rain = nullptr;
     std::vector<AudioSource*> thunders;
+    // The display's white flash.
+    Object* flash = nullptr;
 
     void SetDisplaySpeed(float kmh) const { bike->curSpeed = kmh / RideSettings::speedFactor; }
     int ThunderCount() const {
@@ -100,6 +104,13 @@ protected:
         Object* roadObject = Object::Create("Road");
         rig.road = roadObject->AddComponent<PathOrganizer>();
         rig.road->SetEnabled(false);
+
+        Object* hud = Object::Create("Display");
+        auto* display = hud->AddComponent<InGameUIManager>();
+        rig.flash = Object::Create("WhiteFlash");
+        rig.flash->transform().SetParent(&hud->transform(), false);
+        display->whiteThunderImage = rig.flash->AddComponent<engine::CanvasGroup>();
+        rig.flash->SetActive(false);
 
         rig.effects = EffectsBuilder::Build(*Object::Create("Effects"));
         return rig;
@@ -219,26 +230,42 @@ TEST_F(VisualEffectsTest, SnowStopsFallingInATunnel) {
     EXPECT_NEAR(snowAt.z, 130.0f, 1e-3f);
 }
 
-// Plays a ride in frames of five physics steps and notes the game time of every thunder heard.
+// Plays a ride in frames of five physics steps and notes the game time of every thunder heard
+// and of every lightning flash that lit up the display.
 constexpr float kLongFrame = 5 * kStep;
-std::vector<float> ThunderTimes(const EffectsRig& rig, float seconds) {
-    std::vector<float> heard;
+struct Storm {
+    std::vector<float> thunders;
+    std::vector<float> flashes;
+};
+Storm Watch(const EffectsRig& rig, float seconds) {
+    Storm storm;
     int known = 0;
+    bool lit = false;
     for (float t = 0.0f; t < seconds; t += kLongFrame) {
         Engine::Frame(kLongFrame);
         if (rig.ThunderCount() > known) {
             known = rig.ThunderCount();
-            heard.push_back(engine::Time::time);
+            storm.thunders.push_back(engine::Time::time);
         }
+        if (rig.flash->activeSelf() && !lit) storm.flashes.push_back(engine::Time::time);
+        lit = rig.flash->activeSelf();
     }
-    return heard;
+    return storm;
 }
 
 TEST_F(VisualEffectsTest, ThunderRollsAtRandomIntervalsInTheRain) {
     RideSettings::isRaining = true;
     EffectsRig rig = Build(60.0f);
-    const std::vector<float> heard = ThunderTimes(rig, 150.0f);
+    const Storm storm = Watch(rig, 150.0f);
+    const std::vector<float>& heard = storm.thunders;
     ASSERT_GE(heard.size(), 4u);
+    // Every thunder follows a flash of the display.
+    ASSERT_EQ(storm.flashes.size(), heard.size());
+    for (std::size_t i = 0; i < heard.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GE(heard[i] - storm.flashes[i], 0.8f - kLongFrame);
+        EXPECT_LE(heard[i] - storm.flashes[i], 2.2f + kLongFrame);
+    }
     // The first after 4 to 19 s, then 10 to 29 s apart; each heard 0.8 to 2.2 s after its flash.
     EXPECT_GE(heard[0], 4.0f + 0.8f);
     EXPECT_LE(heard[0], 19.0f + 2.2f + kLongFrame);
@@ -273,7 +300,7 @@ TEST_F(VisualEffectsTest, NoThunderIsHeardInATunnelAfterTheFinishOrWithoutRain) 
         Steps(1);
         rig.road->isMotorInTunnel = tc.tunnel;
         if (tc.finished) RideSettings::raceState = RaceState::Finished;
-        EXPECT_TRUE(ThunderTimes(rig, 40.0f).empty());
+        EXPECT_TRUE(Watch(rig, 40.0f).thunders.empty());
     }
 }
 
@@ -340,9 +367,8 @@ TEST_F(VisualEffectsTest, WithLowQualityNoSpeedLinesEverShow) {
     EffectsRig rig = Build(120.0f);
     Steps(50);
     rig.bike->isCrashed = true;
-    Steps(5);
-    rig.bike->isCrashed = false;
-    Steps(50);
+    rig.bike->Respawn(false);
+    Steps(150);
     EXPECT_FALSE(rig.effects->speedEffect->activeSelf());
 }
 
