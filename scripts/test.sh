@@ -40,6 +40,17 @@ fi
 echo "== Headless run of the game"
 ./build/debug/overtake --headless --frames 30 --data-dir build/debug/headless-data
 
+echo "== Headless ride, and an offscreen screenshot of each ride scene after four seconds of riding"
+./build/debug/overtake --ride --headless --mode relax --traffic 100 --seed 1 --frames 600 --data-dir build/debug/headless-data
+mkdir -p build/debug/ride-shots
+for location in highway desert city snow; do
+  for time in noon night; do
+    ./build/debug/overtake --ride --mode endless --location "$location" --time "$time" --seed 1 --frames 240 \
+      --screenshot "build/debug/ride-shots/$location-$time.png" --data-dir build/debug/headless-data >/dev/null
+  done
+done
+echo "screenshots in build/debug/ride-shots"
+
 echo "== Fuzz targets (clang, libFuzzer)"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs"

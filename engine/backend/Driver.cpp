@@ -12,9 +12,12 @@ bool Driver::RunFrame() {
     return true;
 }
 
-int Driver::Run(int frames) {
+int Driver::Run(int frames, const std::function<bool()>& afterFrame) {
     int ran = 0;
-    while ((frames <= 0 || ran < frames) && RunFrame()) ++ran;
+    while ((frames <= 0 || ran < frames) && RunFrame()) {
+        ++ran;
+        if (afterFrame && !afterFrame()) break;
+    }
     return ran;
 }
 

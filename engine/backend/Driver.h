@@ -6,6 +6,8 @@
 //                   scripts (tests, benchmarks, the headless run)
 //   DesktopDriver   an SDL window with OpenGL drawing and OpenAL sound; input from the window's
 //                   events, controllers and input scripts; measured, paced frame time
+#include <functional>
+
 namespace engine {
 
 class Driver {
@@ -23,8 +25,8 @@ public:
     // One frame; false when the driver stopped before running it.
     bool RunFrame();
     // Frames until the driver stops or `frames` ran (0 or less: until it stops); returns how
-    // many ran.
-    int Run(int frames);
+    // many ran. `afterFrame`, when given, is called after each frame; false from it stops the run.
+    int Run(int frames, const std::function<bool()>& afterFrame = nullptr);
 };
 
 }  // namespace engine

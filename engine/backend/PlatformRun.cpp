@@ -41,14 +41,19 @@ RunOutcome PlatformRun::Run(const RunOptions& options) {
                 outcome.windowed = true;
                 const int frames = screenshot ? headlessFrames : options.frames;
                 // The screenshot is of the last frame: asked for before it is drawn.
-                if (screenshot && frames > 1) outcome.framesRun = driver->Run(frames - 1);
+                if (screenshot && frames > 1) outcome.framesRun = driver->Run(frames - 1, options.afterFrame);
                 if (screenshot) {
-                    driver->RequestScreenshot(options.screenshotPath);
-                    if (driver->RunFrame()) ++outcome.framesRun;
+                    if (outcome.framesRun == frames - 1) {
+                        driver->RequestScreenshot(options.screenshotPath);
+                        if (driver->RunFrame()) {
+                            ++outcome.framesRun;
+                            if (options.afterFrame) options.afterFrame();
+                        }
+                    }
                     outcome.ok = driver->screenshotWritten();
                     if (!outcome.ok) outcome.error = "the screenshot '" + options.screenshotPath + "' was not written";
                 } else {
-                    outcome.framesRun = driver->Run(frames);
+                    outcome.framesRun = driver->Run(frames, options.afterFrame);
                     outcome.ok = true;
                 }
                 return outcome;
@@ -62,7 +67,7 @@ RunOutcome PlatformRun::Run(const RunOptions& options) {
         }
     }
     HeadlessDriver driver;
-    outcome.framesRun = driver.Run(headlessFrames);
+    outcome.framesRun = driver.Run(headlessFrames, options.afterFrame);
     outcome.ok = true;
     return outcome;
 }

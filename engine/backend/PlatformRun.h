@@ -7,7 +7,10 @@
 //                    stderr and the headless run instead
 //   screenshot       offscreen (SDL's offscreen video driver and Mesa, no display needed):
 //                    `frames` frames (120 when not given), then the last one written as PNG
-// An input script, when given, feeds the run's input in every mode.
+// An input script, when given, feeds the run's input in every mode. `afterFrame`, when given, is
+// called after every frame; false from it ends the run there (a screenshot run that ends before
+// its last frame writes no screenshot and says so).
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -19,6 +22,7 @@ struct RunOptions {
     std::string inputScriptPath;
     int width = 1280;
     int height = 720;
+    std::function<bool()> afterFrame;
 };
 
 struct RunOutcome {

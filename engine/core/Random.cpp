@@ -92,4 +92,19 @@ void Random::SetGlobalSeed(std::uint64_t seed) {
 
 void Random::ResetToClassDefaults() { SetGlobalSeed(kDefaultGlobalSeed); }
 
+std::uint64_t Random::Fingerprint() {
+    std::uint64_t x = globalSeed;
+    std::uint64_t hash = SplitMix(x);
+    // The map keeps its streams in name order, so equal states give equal hashes.
+    for (const auto& [name, stream] : Streams()) {
+        x = hash ^ HashName(name);
+        hash = SplitMix(x);
+        for (const std::uint64_t word : stream->s_) {
+            x = hash ^ word;
+            hash = SplitMix(x);
+        }
+    }
+    return hash;
+}
+
 }  // namespace engine

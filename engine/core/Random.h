@@ -30,6 +30,9 @@ public:
     static void SetGlobalSeed(std::uint64_t seed);
     // Back to the start-up global seed, every stream reseeded from it (tests).
     static void ResetToClassDefaults();
+    // A hash of the global seed and of where every stream stands (by name), without drawing:
+    // equal when the same seed drew the same numbers; for state hashes of determinism tests.
+    static std::uint64_t Fingerprint();
 
 private:
     std::uint64_t s_[4]{};

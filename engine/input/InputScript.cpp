@@ -191,7 +191,7 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
     return script;
 }
 
-std::optional<InputScript> InputScript::Load(const std::string& path, std::string& error) {
+std::optional<std::string> InputScript::ReadText(const std::string& path, std::string& error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot read the input script '" + path + "'";
@@ -199,7 +199,13 @@ std::optional<InputScript> InputScript::Load(const std::string& path, std::strin
     }
     std::ostringstream text;
     text << in.rdbuf();
-    auto script = Parse(text.str(), error);
+    return text.str();
+}
+
+std::optional<InputScript> InputScript::Load(const std::string& path, std::string& error) {
+    const std::optional<std::string> text = ReadText(path, error);
+    if (!text) return std::nullopt;
+    auto script = Parse(*text, error);
     if (!script) error = path + ": " + error;
     return script;
 }

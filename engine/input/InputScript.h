@@ -46,6 +46,9 @@ public:
     // The script, or nothing with the first fault in `error` ("line 3: ...").
     static std::optional<InputScript> Parse(std::string_view text, std::string& error);
     static std::optional<InputScript> Load(const std::string& path, std::string& error);
+    // A script file's text, or nothing with the reason in `error` (for readers that extend the
+    // format and hand the rest to Parse).
+    static std::optional<std::string> ReadText(const std::string& path, std::string& error);
 
     const std::vector<ScriptEvent>& events() const { return events_; }
 

@@ -15,6 +15,7 @@
 #include "game/resources/RideRulesTexts.h"
 #include "game/resources/RideTexts.h"
 #include "game/ride/GameUI.h"
+#include "game/ride/RideOutcome.h"
 #include "game/ride/HudWidgets.h"
 #include "game/ride/PlayManager.h"
 #include "game/ride/RideNumberText.h"
@@ -178,6 +179,8 @@ void GameOverManager::ShowResults() {
     GameUI::GetInstance()->CheckNewBikeOrRateUs();
     AdAndAnalyticsManager::LogEarnCurrency(RideTexts::kCashCurrencyName, static_cast<float>(baseTotalCash),
                                            RideTexts::kRideRewardSource, "");
+    // Paid and saved: whatever plays the ride without a person watching may stop here.
+    RideOutcome::MarkResultsShown();
 }
 
 void GameOverManager::ShowDistanceAndHighSpeed(float km, float highSpeedSeconds) {

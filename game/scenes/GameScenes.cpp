@@ -8,8 +8,12 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "game/resources/BikeCatalogue.h"
+#include "game/resources/SceneNames.h"
+#include "game/resources/SceneTable.h"
 #include "game/resources/SoundClips.h"
 #include "game/resources/StartupTexts.h"
+#include "game/scenes/PlaceholderScenes.h"
+#include "game/scenes/RideSceneBuilder.h"
 #include "game/state/BikeManager.h"
 #include "game/state/DontDestroyOnLoad.h"
 #include "game/state/SoundController.h"
@@ -18,8 +22,6 @@
 namespace game {
 
 namespace {
-
-constexpr int kFirstSceneIndex = 0;
 
 struct NamedSource {
     SoundController::Source SoundController::*field;
@@ -89,7 +91,7 @@ void BuildSoundController() {
 
 }  // namespace
 
-int FirstSceneBuildIndex() { return kFirstSceneIndex; }
+int FirstSceneBuildIndex() { return SceneTable::kFirstSceneIndex; }
 
 void BuildFirstScene(engine::Scene&) {
     // The start-up object's loaders reach the sound controller and the catalogue, so both are
@@ -106,7 +108,11 @@ void BuildFirstScene(engine::Scene&) {
 }
 
 void RegisterGameScenes() {
-    engine::SceneManager::RegisterScene(StartupTexts::kFirstScene, kFirstSceneIndex, BuildFirstScene);
+    using engine::SceneManager;
+    SceneManager::RegisterScene(StartupTexts::kFirstScene, SceneTable::kFirstSceneIndex, BuildFirstScene);
+    RideSceneBuilder::RegisterRideScenes();
+    SceneManager::RegisterScene(SceneNames::kMenuScene, SceneTable::kMenuSceneIndex, BuildMenuPlaceholder);
+    SceneManager::RegisterScene(SceneNames::kLoadingScene, SceneTable::kLoadingSceneIndex, BuildLoadingPlaceholder);
 }
 
 }  // namespace game

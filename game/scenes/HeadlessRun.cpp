@@ -36,17 +36,25 @@ bool HeadlessRun::ApplyEarnings(int cash, int gold) {
     return SaveSystem::SaveToDisk();
 }
 
+bool HeadlessRun::StoreKeepsSaves() {
+    const engine::PrefsBacking backing = engine::PlayerPrefs::Backing();
+    return backing == engine::PrefsBacking::File || backing == engine::PrefsBacking::Memory;
+}
+
+std::string HeadlessRun::StoreDescription() {
+    using engine::PlayerPrefs;
+    if (PlayerPrefs::Backing() == engine::PrefsBacking::File) return PlayerPrefs::FilePath();
+    // The same story as the save's own message: an earlier save that stays, or none.
+    return PlayerPrefs::HasSaveOnDisk() ? PlayerPrefs::FilePath() + StartupTexts::kStoreLeftAlone
+                                        : std::string(StartupTexts::kNoStore);
+}
+
 std::string HeadlessRun::Summary(int framesPlayed, int addedCash, int addedGold, bool saved) {
     const BikeManager* bikes = BikeManager::GetInstance();
     const BikeValues* bike = bikes->GetBikeAt(RideSettings::selectedBikeIndex);
     Levels* levels = Levels::GetInstance();
 
-    using engine::PlayerPrefs;
-    std::string store = PlayerPrefs::FilePath();
-    if (PlayerPrefs::Backing() != engine::PrefsBacking::File) {
-        // The same story as the save's own message: an earlier save that stays, or none.
-        store = PlayerPrefs::HasSaveOnDisk() ? store + StartupTexts::kStoreLeftAlone : std::string(StartupTexts::kNoStore);
-    }
+    const std::string store = StoreDescription();
     char change[256];
     if (addedCash == 0 && addedGold == 0) {
         std::snprintf(change, sizeof change, "%s", StartupTexts::kNothingAdded);

@@ -11,6 +11,12 @@ public:
     // included).
     static bool ApplyEarnings(int cash, int gold);
 
+    // Whether what this run saves reaches the store's file (false: the store could not be opened
+    // or may not be written, and nothing of the run is kept).
+    static bool StoreKeepsSaves();
+    // The store's file, or why there is none to save to.
+    static std::string StoreDescription();
+
     // A few lines on what was loaded: balances, level, selected bike, quality, career position,
     // and what this run added and saved.
     static std::string Summary(int framesPlayed, int addedCash, int addedGold, bool saved);

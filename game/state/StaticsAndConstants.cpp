@@ -16,18 +16,22 @@ void StaticsAndConstants::SaveRateUsCounter(int value) {
 }
 
 int StaticsAndConstants::LoadViewMode() {
+    if (runViewMode != kNone) return runViewMode;
     return PlayerPrefs::GetInt(StateTexts::kViewModeKey, kViewThirdPerson);
 }
 
 void StaticsAndConstants::SaveViewMode(int value) {
+    runViewMode = kNone;
     PlayerPrefs::SetInt(StateTexts::kViewModeKey, value);
 }
 
 int StaticsAndConstants::LoadControlOption() {
+    if (runControlOption != kNone) return runControlOption;
     return PlayerPrefs::GetInt(StateTexts::kControlOptionKey, 0);
 }
 
 void StaticsAndConstants::SaveControlOption(int value) {
+    runControlOption = kNone;
     PlayerPrefs::SetInt(StateTexts::kControlOptionKey, value);
 }
 
@@ -45,6 +49,16 @@ int StaticsAndConstants::LoadMusicMuted() {
 
 void StaticsAndConstants::SaveMusicMuted(int value) {
     PlayerPrefs::SetInt(StateTexts::kMusicMutedKey, value);
+}
+
+void StaticsAndConstants::UseControlOptionForThisRun(int option, int viewMode) {
+    runControlOption = option;
+    runViewMode = viewMode;
+}
+
+void StaticsAndConstants::ResetToClassDefaults() {
+    runControlOption = kNone;
+    runViewMode = kNone;
 }
 
 }  // namespace game

@@ -34,6 +34,18 @@ public:
     // Non-zero when music is muted; default 0.
     static int LoadMusicMuted();
     static void SaveMusicMuted(int value);
+
+    // A control option and camera view for this run only (a ride started from the command
+    // line): LoadControlOption and LoadViewMode answer with them and nothing is stored. The
+    // player's own choice on the settings screen (SaveControlOption, SaveViewMode) replaces them.
+    static void UseControlOptionForThisRun(int option, int viewMode);
+    // Forgets the option of this run (tests).
+    static void ResetToClassDefaults();
+
+private:
+    static constexpr int kNone = -1;
+    static inline int runControlOption = kNone;
+    static inline int runViewMode = kNone;
 };
 
 }  // namespace game

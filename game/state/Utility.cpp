@@ -72,11 +72,16 @@ void Utility::LoadSceneViaLoadingScreen(const std::string& sceneName) {
 }
 
 void Utility::ReloadRideScene() {
-    std::string name = SceneNames::kRidePrefix;
-    name += RideSettings::timeOfDay == TimeOfDay::Night ? SceneNames::kNightWord : SceneNames::kDayWord;
-    name += LocationWord(RideSettings::location);
+    const std::string name = RideSceneName(RideSettings::location, RideSettings::timeOfDay);
     SoundController::GetInstance()->StopAll(true, true);
     LoadSceneViaLoadingScreen(name);
+}
+
+std::string Utility::RideSceneName(Location location, TimeOfDay timeOfDay) {
+    std::string name = SceneNames::kRidePrefix;
+    name += timeOfDay == TimeOfDay::Night ? SceneNames::kNightWord : SceneNames::kDayWord;
+    name += LocationWord(location);
+    return name;
 }
 
 float Utility::SpeedToMph(float kmh) { return kmh * kKmToMiles; }

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/state/GameTypes.h"
+
 namespace game {
 
 struct Utility {
@@ -24,6 +26,8 @@ struct Utility {
     // Loads the ride scene for the selected location and time of day through the loading screen,
     // silencing every sound first.
     static void ReloadRideScene();
+    // The ride scene of a location and time of day: noon and evening share the day scene.
+    static std::string RideSceneName(Location location, TimeOfDay timeOfDay);
 
     static float SpeedToMph(float kmh);
     static float DistanceToMiles(float km);

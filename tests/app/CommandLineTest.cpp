@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "game/resources/CommandLineTexts.h"
+
+// The tables name only the fields a row sets; the others keep their defaults.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
 namespace {
 
@@ -31,22 +36,33 @@ Parsed Parse(const std::vector<std::string>& arguments) {
     return parsed;
 }
 
+// What a plain run's options are (a ride's are below).
+struct Expected {
+    bool headless = false;
+    const char* dataDir = "";
+    int frames = 0;
+    int addCash = 0;
+    int addGold = 0;
+    const char* screenshot = "";
+    const char* inputScript = "";
+};
+
 struct Accepted {
     std::vector<std::string> arguments;
-    CommandLineOptions expected;
+    Expected expected;
 };
 
 TEST(CommandLineTest, AcceptedCommandLinesGiveTheirOptions) {
     const Accepted rows[] = {
-        {{}, {false, "", 0, 0, 0}},
-        {{"--headless"}, {true, "", 0, 0, 0}},
-        {{"--headless", "--data-dir", "/tmp/saves", "--frames", "10"}, {true, "/tmp/saves", 10, 0, 0}},
-        {{"--frames=1000000"}, {false, "", CommandLine::kMaxFrames, 0, 0}},
-        {{"--frames", "1"}, {false, "", 1, 0, 0}},
-        {{"--add-cash", "2147483647", "--add-gold", "0"}, {false, "", 0, INT_MAX, 0}},
-        {{"--data-dir", "with space/and 'quotes'"}, {false, "with space/and 'quotes'", 0, 0, 0}},
-        {{"--screenshot", "shot.png", "--frames", "5"}, {false, "", 5, 0, 0, "shot.png"}},
-        {{"--input-script", "ride.txt"}, {false, "", 0, 0, 0, "", "ride.txt"}},
+        {{}, {}},
+        {{"--headless"}, {.headless = true}},
+        {{"--headless", "--data-dir", "/tmp/saves", "--frames", "10"}, {.headless = true, .dataDir = "/tmp/saves", .frames = 10}},
+        {{"--frames=1000000"}, {.frames = CommandLine::kMaxFrames}},
+        {{"--frames", "1"}, {.frames = 1}},
+        {{"--add-cash", "2147483647", "--add-gold", "0"}, {.addCash = INT_MAX}},
+        {{"--data-dir", "with space/and 'quotes'"}, {.dataDir = "with space/and 'quotes'"}},
+        {{"--screenshot", "shot.png", "--frames", "5"}, {.frames = 5, .screenshot = "shot.png"}},
+        {{"--input-script", "ride.txt"}, {.inputScript = "ride.txt"}},
     };
     for (const Accepted& row : rows) {
         SCOPED_TRACE(::testing::PrintToString(row.arguments));
@@ -60,6 +76,8 @@ TEST(CommandLineTest, AcceptedCommandLinesGiveTheirOptions) {
         EXPECT_EQ(o.addGold, row.expected.addGold);
         EXPECT_EQ(o.screenshot, row.expected.screenshot);
         EXPECT_EQ(o.inputScript, row.expected.inputScript);
+        EXPECT_FALSE(o.ride);
+        EXPECT_FALSE(o.seed.has_value());
         EXPECT_TRUE(parsed.err.empty()) << parsed.err;
     }
 }
@@ -68,6 +86,19 @@ struct Refused {
     std::vector<std::string> arguments;
     const char* reason;  // part of the message
 };
+
+template <std::size_t N>
+void ExpectRefused(const Refused (&rows)[N]) {
+    for (const Refused& row : rows) {
+        SCOPED_TRACE(::testing::PrintToString(row.arguments));
+        const Parsed parsed = Parse(row.arguments);
+        EXPECT_FALSE(parsed.result.options.has_value());
+        EXPECT_EQ(parsed.result.exitCode, CommandLine::kExitUsage);
+        EXPECT_NE(parsed.err.find(row.reason), std::string::npos) << parsed.err;
+        EXPECT_NE(parsed.err.find(game::CommandLineTexts::kSeeHelp), std::string::npos) << parsed.err;
+        EXPECT_TRUE(parsed.out.empty()) << parsed.out;
+    }
+}
 
 TEST(CommandLineTest, BadCommandLinesAreRefusedWithTheOptionAndTheReason) {
     const Refused rows[] = {
@@ -86,15 +117,7 @@ TEST(CommandLineTest, BadCommandLinesAreRefusedWithTheOptionAndTheReason) {
         {{"--speed", "3"}, "--speed"},
         {{"stray"}, "stray"},
     };
-    for (const Refused& row : rows) {
-        SCOPED_TRACE(::testing::PrintToString(row.arguments));
-        const Parsed parsed = Parse(row.arguments);
-        EXPECT_FALSE(parsed.result.options.has_value());
-        EXPECT_EQ(parsed.result.exitCode, CommandLine::kExitUsage);
-        EXPECT_NE(parsed.err.find(row.reason), std::string::npos) << parsed.err;
-        EXPECT_NE(parsed.err.find(game::CommandLineTexts::kSeeHelp), std::string::npos) << parsed.err;
-        EXPECT_TRUE(parsed.out.empty()) << parsed.out;
-    }
+    ExpectRefused(rows);
 }
 
 TEST(CommandLineTest, HelpListsEveryOptionWithItsTextAndExitsWell) {
@@ -107,6 +130,107 @@ TEST(CommandLineTest, HelpListsEveryOptionWithItsTextAndExitsWell) {
         {Texts::kHeadlessOption, Texts::kHeadlessHelp}, {Texts::kDataDirOption, Texts::kDataDirHelp},
         {Texts::kFramesOption, Texts::kFramesHelp},     {Texts::kAddCashOption, Texts::kAddCashHelp},
         {Texts::kAddGoldOption, Texts::kAddGoldHelp},
+    };
+    for (const auto& [name, help] : options) {
+        EXPECT_NE(parsed.out.find(name), std::string::npos) << name;
+        EXPECT_NE(parsed.out.find(help), std::string::npos) << name;
+    }
+}
+
+// --- rides ---------------------------------------------------------------------------------
+
+using game::Location;
+using game::Mode;
+using game::RideRequest;
+using game::TimeOfDay;
+using game::TrafficDirection;
+
+struct RideAccepted {
+    std::vector<std::string> arguments;
+    RideRequest expected;
+    std::optional<std::uint64_t> seed;
+};
+
+TEST(CommandLineTest, RideOptionsGiveOnlyTheChoicesMade) {
+    const RideAccepted rows[] = {
+        {{"--ride"}, {}, {}},
+        {{"--ride", "--mode", "career", "--level", "1"}, {.mode = Mode::Career, .level = 1}, {}},
+        {{"--ride", "--level=100"}, {.level = 100}, {}},
+        {{"--ride", "--mode", "endless", "--location", "snow", "--time", "night", "--direction", "twoway"},
+         {.mode = Mode::Endless, .location = Location::Snow, .timeOfDay = TimeOfDay::Night,
+          .direction = TrafficDirection::TwoWay},
+         {}},
+        // Names in any letter case.
+        {{"--ride", "--mode", "TimeTrial", "--time", "EVENING"}, {.mode = Mode::TimeTrial, .timeOfDay = TimeOfDay::Evening}, {}},
+        {{"--ride", "--mode", "relax", "--traffic", "0"}, {.mode = Mode::Relax, .trafficPercent = 0}, {}},
+        {{"--ride", "--traffic", "100"}, {.trafficPercent = 100}, {}},
+        {{"--ride", "--bike", "7", "--controls", "tilt"}, {.bikeId = 7, .controlOption = 4}, {}},
+        {{"--ride", "--controls", "2"}, {.controlOption = 2}, {}},
+        {{"--ride", "--controls", "Handlebar-First-Person"}, {.controlOption = 3}, {}},
+        {{"--ride", "--seed", "18446744073709551615"}, {}, UINT64_MAX},
+        {{"--seed", "0"}, {}, 0},
+    };
+    for (const RideAccepted& row : rows) {
+        SCOPED_TRACE(::testing::PrintToString(row.arguments));
+        const Parsed parsed = Parse(row.arguments);
+        ASSERT_TRUE(parsed.result.options.has_value()) << parsed.err;
+        const CommandLineOptions& o = *parsed.result.options;
+        const RideRequest& r = o.rideRequest;
+        EXPECT_EQ(o.ride, row.arguments.front() == "--ride");
+        EXPECT_EQ(r.mode, row.expected.mode);
+        EXPECT_EQ(r.level, row.expected.level);
+        EXPECT_EQ(r.location, row.expected.location);
+        EXPECT_EQ(r.timeOfDay, row.expected.timeOfDay);
+        EXPECT_EQ(r.direction, row.expected.direction);
+        EXPECT_EQ(r.trafficPercent, row.expected.trafficPercent);
+        EXPECT_EQ(r.bikeId, row.expected.bikeId);
+        EXPECT_EQ(r.controlOption, row.expected.controlOption);
+        EXPECT_EQ(o.seed, row.seed);
+        // A ride is bounded by the run's frames, which stay as given (the run decides the default).
+        EXPECT_EQ(o.frames, 0);
+    }
+}
+
+TEST(CommandLineTest, BadRidesAreRefusedWithTheOptionAndTheReason) {
+    const Refused rows[] = {
+        {{"--mode", "endless"}, "--mode requires --ride"},
+        {{"--level", "3"}, "--level requires --ride"},
+        {{"--ride", "--mode", "fly"}, "--mode: 'fly' is not one of career, endless, timetrial, relax"},
+        {{"--ride", "--mode"}, "--mode"},
+        {{"--ride", "--location", "moon"}, "--location: 'moon' is not one of highway, desert, city, snow"},
+        {{"--ride", "--time", "dusk"}, "--time: 'dusk' is not one of noon, evening, night"},
+        {{"--ride", "--direction", "both"}, "--direction: 'both' is not one of oneway, twoway"},
+        {{"--ride", "--level", "0"}, "--level: '0' is not a whole number from 1 to 100"},
+        {{"--ride", "--level", "101"}, "--level: '101' is not a whole number from 1 to 100"},
+        {{"--ride", "--traffic", "101"}, "--traffic: '101' is not a whole number from 0 to 100"},
+        {{"--ride", "--traffic", "-1"}, "--traffic: '-1' is not a whole number"},
+        {{"--ride", "--bike", "0"}, "--bike: '0' is not a whole number from 1"},
+        {{"--ride", "--controls", "5"}, "--controls: '5' is not one of buttons, handlebar"},
+        {{"--ride", "--controls", "joystick"}, "--controls: 'joystick' is not one of"},
+        {{"--seed", "-1"}, "--seed: '-1' is not a whole number from 0 to 18446744073709551615"},
+        {{"--seed", "18446744073709551616"}, "--seed: '18446744073709551616' is not a whole number"},
+        {{"--seed", "0x10"}, "--seed: '0x10' is not a whole number"},
+        // Choices that do not fit the mode, whether the mode is given or implied by a level.
+        {{"--ride", "--mode", "endless", "--level", "3"}, "--level: only career rides have levels (this ride is endless)"},
+        {{"--ride", "--level", "3", "--location", "snow"}, "--location: a career level sets its own location"},
+        {{"--ride", "--mode", "career", "--time", "night"}, "--time: a career level sets its own"},
+        {{"--ride", "--mode", "career", "--direction", "twoway"}, "--direction: a career level sets its own"},
+        {{"--ride", "--mode", "timetrial", "--traffic", "50"}, "--traffic: only relax rides take a traffic density"},
+        {{"--ride", "--level", "2", "--traffic", "50"}, "--traffic: only relax rides"},
+    };
+    ExpectRefused(rows);
+}
+
+TEST(CommandLineTest, HelpListsTheRideOptionsWithTheirTexts) {
+    namespace Texts = game::CommandLineTexts;
+    const Parsed parsed = Parse({"--help"});
+    const std::pair<const char*, const char*> options[] = {
+        {Texts::kRideOption, Texts::kRideHelp},         {Texts::kModeOption, Texts::kModeHelp},
+        {Texts::kLevelOption, Texts::kLevelHelp},       {Texts::kLocationOption, Texts::kLocationHelp},
+        {Texts::kTimeOption, Texts::kTimeHelp},         {Texts::kDirectionOption, Texts::kDirectionHelp},
+        {Texts::kTrafficOption, Texts::kTrafficHelp},   {Texts::kBikeOption, Texts::kBikeHelp},
+        {Texts::kControlsOption, Texts::kControlsHelp}, {Texts::kSeedOption, Texts::kSeedHelp},
+        {Texts::kInputScriptOption, Texts::kInputScriptHelp}, {Texts::kScreenshotOption, Texts::kScreenshotHelp},
     };
     for (const auto& [name, help] : options) {
         EXPECT_NE(parsed.out.find(name), std::string::npos) << name;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -128,6 +129,27 @@ TEST(ExecutableTest, CopiesStartedTogetherNeverLoseAnIncrement) {
     // Every copy that said it saved did: none overwrote another's increment.
     const GameRun after = RunGame({"--headless", "--frames", "3", "--data-dir", dir.Path()});
     EXPECT_EQ(CashShown(after), 1000 + saved) << after.output;
+}
+
+TEST(ExecutableTest, AMalformedInputScriptIsRefusedWithItsLineBeforeAnythingStarts) {
+    testsupport::TempDir dir;
+    const std::string script = dir.File("script.txt");
+    {
+        std::ofstream out(script);
+        out << "0.1 key down W\n0.2 key hold W\n";
+    }
+    const GameRun run = RunGame({"--headless", "--frames", "3", "--data-dir", dir.File("data"), "--input-script", script});
+    EXPECT_EQ(run.exitCode, CommandLine::kExitUsage);
+    EXPECT_NE(run.errors.find("line 2: 'key' takes down or up"), std::string::npos) << run.errors;
+    EXPECT_TRUE(run.output.empty()) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(dir.File("data")));
+}
+
+TEST(ExecutableTest, AScreenshotThatWasNotWrittenIsNotReportedAsSuccess) {
+    testsupport::TempDir dir;
+    const GameRun run = RunGame({"--frames", "2", "--data-dir", dir.Path(), "--screenshot", dir.File("no/such/folder/shot.png")});
+    EXPECT_EQ(run.exitCode, CommandLine::kExitRunFailed) << run.output << run.errors;
+    EXPECT_NE(run.errors.find("shot.png"), std::string::npos) << run.errors;
 }
 
 }  // namespace

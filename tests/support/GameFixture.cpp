@@ -12,8 +12,10 @@
 #include "game/state/PlayerProgress.h"
 #include "game/state/RideSettings.h"
 #include "game/state/StartManager.h"
+#include "game/state/StaticsAndConstants.h"
 #include "game/state/Utility.h"
 #include "game/menus/MenuUiState.h"
+#include "game/ride/RideOutcome.h"
 #include "game/menus/ToastManager.h"
 #include "game/services/AdAndAnalyticsManager.h"
 
@@ -30,6 +32,8 @@ void ResetEngineAndGameState() {
     game::LevelUnlocks::ResetToClassDefaults();
     game::StartManager::ResetToClassDefaults();
     game::Utility::ResetToClassDefaults();
+    game::StaticsAndConstants::ResetToClassDefaults();
+    game::RideOutcome::ResetToClassDefaults();
     game::AdAndAnalyticsManager::ResetToClassDefaults();
     game::MenuUiState::ResetToClassDefaults();
     game::ToastManager::ResetToClassDefaults();

@@ -31,4 +31,14 @@ TEST_F(HeadlessDriverTest, RunUntilStopsAtTheFirstFrameTheConditionHolds) {
     EXPECT_FLOAT_EQ(Time::unscaledDeltaTime, 0.5f);
 }
 
+TEST_F(HeadlessDriverTest, ARunEndsWhereItsFrameCallbackSaysSo) {
+    HeadlessDriver driver(0.01f);
+    int seen = 0;
+    EXPECT_EQ(driver.Run(10, [&seen] { return ++seen < 3; }), 3);
+    EXPECT_EQ(Time::frameCount, 3);
+    // Without a frame limit the callback alone ends it.
+    EXPECT_EQ(driver.Run(0, [&seen] { return ++seen < 8; }), 5);
+    EXPECT_EQ(driver.Run(4), 4);
+}
+
 }  // namespace

@@ -130,4 +130,25 @@ TEST_F(RandomTest, ResetRestoresTheStartUpStreams) {
     EXPECT_EQ(Draw(Random::Stream("weather"), 10), first);
 }
 
+TEST_F(RandomTest, TheFingerprintFollowsTheSeedAndEveryDrawWithoutDrawing) {
+    Random::SetGlobalSeed(5);
+    Draw(Random::Stream("traffic"), 3);
+    const std::uint64_t print = Random::Fingerprint();
+    EXPECT_EQ(Random::Fingerprint(), print);  // taking it draws nothing
+
+    Random::SetGlobalSeed(5);
+    Draw(Random::Stream("traffic"), 3);
+    EXPECT_EQ(Random::Fingerprint(), print);
+    Draw(Random::Stream("traffic"), 1);
+    EXPECT_NE(Random::Fingerprint(), print);
+
+    Random::SetGlobalSeed(6);
+    Draw(Random::Stream("traffic"), 3);
+    EXPECT_NE(Random::Fingerprint(), print);
+    // The same draws by another stream are another state.
+    Random::SetGlobalSeed(5);
+    Draw(Random::Stream("sound"), 3);
+    EXPECT_NE(Random::Fingerprint(), print);
+}
+
 }  // namespace

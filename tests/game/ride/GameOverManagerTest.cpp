@@ -19,6 +19,7 @@
 #include "game/state/RideSettings.h"
 #include "game/state/SoundController.h"
 #include "game/state/Utility.h"
+#include "game/ride/RideOutcome.h"
 #include "tests/support/RideFixture.h"
 
 namespace game {
@@ -304,7 +305,10 @@ TEST_F(CareerResultsTest, TheLastLevelCompletedWithoutTheStarUnlocksNothingElse)
 
 TEST_F(GameOverManagerTest, ASecondShowingOfTheResultsChangesNothing) {
     EndRideWith(Mode::Endless, 10.0f, 20.0f, 0.0f);
+    EXPECT_FALSE(RideOutcome::resultsShown);
     Show(400.0f);
+    // Shown, paid and saved: a ride played without anyone watching may stop here.
+    EXPECT_TRUE(RideOutcome::resultsShown);
     const int cash = PlayerProgress::cash;
     const int rides = PlayerProgress::ridesCompleted;
     results->resultsClock = 2000.0f;
@@ -321,6 +325,7 @@ TEST_F(GameOverManagerTest, ResultsWithoutARideStartNoRideAndPayNothing) {
     EXPECT_EQ(engine::Object::FindFirstObjectOfType<PlayManager>(), nullptr);
     EXPECT_EQ(PlayerProgress::cash, 1000);
     EXPECT_FALSE(results->resultsShown());
+    EXPECT_FALSE(RideOutcome::resultsShown);
     EXPECT_FALSE(errors.empty());
 }
 

@@ -1,0 +1,27 @@
+#pragma once
+// The five control options of the settings screen: the steering scheme and the camera view each
+// sets, and the name the command line knows it by.
+#include "game/state/GameTypes.h"
+#include "game/state/StaticsAndConstants.h"
+
+namespace game::ControlOptionTable {
+
+struct Row {
+    int option;
+    const char* name;
+    ControlScheme scheme;
+    int viewMode;
+};
+
+constexpr int kFirst = StaticsAndConstants::kViewFirstPerson;
+constexpr int kThird = StaticsAndConstants::kViewThirdPerson;
+
+inline constexpr Row kRows[] = {
+    {0, "buttons", ControlScheme::Buttons, kThird},
+    {1, "handlebar", ControlScheme::Handlebar, kThird},
+    {2, "buttons-first-person", ControlScheme::Buttons, kFirst},
+    {3, "handlebar-first-person", ControlScheme::Handlebar, kFirst},
+    {4, "tilt", ControlScheme::Tilt, kFirst},
+};
+
+}  // namespace game::ControlOptionTable

@@ -1,0 +1,31 @@
+#include "game/scenes/HeadlessRide.h"
+
+#include <cstdio>
+
+#include "engine/backend/HeadlessDriver.h"
+#include "game/resources/RideRunTexts.h"
+#include "game/scenes/HeadlessRun.h"
+#include "game/scenes/RideRunner.h"
+#include "game/scenes/RideSelection.h"
+
+namespace game {
+
+bool HeadlessRide::Ride(const RideRequest& request, int frameLimit, std::uint64_t seed, RideSummary& summary,
+                        std::string& error) {
+    if (!RideSelection::Apply(request, error)) return false;
+    RideRunner runner(frameLimit);
+    runner.Begin();
+    engine::HeadlessDriver driver;
+    runner.RunToEnd(driver);
+    summary = RideSummary::Collect(runner, runner.framesPlayed(), frameLimit, seed);
+    return true;
+}
+
+std::string HeadlessRide::Report(const RideSummary& summary) {
+    char line[1024];
+    std::snprintf(line, sizeof line, HeadlessRun::StoreKeepsSaves() ? RideRunTexts::kSavedTo : RideRunTexts::kNotSaved,
+                  HeadlessRun::StoreDescription().c_str());
+    return summary.Text() + line;
+}
+
+}  // namespace game

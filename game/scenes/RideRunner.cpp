@@ -1,0 +1,58 @@
+#include "game/scenes/RideRunner.h"
+
+#include "engine/backend/Driver.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "game/resources/SceneTable.h"
+#include "game/ride/RideOutcome.h"
+#include "game/scenes/RideSceneBuilder.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/Utility.h"
+
+namespace game {
+
+RideRunner::RideRunner(int frameLimit, bool stopAtResults) : frameLimit_(frameLimit), stopAtResults_(stopAtResults) {}
+
+void RideRunner::Begin() {
+    cashEarnedBefore_ = PlayerProgress::totalCashEarned;
+    crashesBefore_ = PlayerProgress::crashCount;
+    Utility::ReloadRideScene();
+    stop_ = Look();
+}
+
+bool RideRunner::AfterFrame() {
+    if (stop_ != RideStop::Running) return false;
+    ++framesPlayed_;
+    stop_ = Look();
+    if (stop_ == RideStop::Running && frameLimit_ > 0 && framesPlayed_ >= frameLimit_) stop_ = RideStop::FrameLimit;
+    return stop_ == RideStop::Running;
+}
+
+void RideRunner::RunEnded(bool framesRanOut) {
+    if (stop_ == RideStop::Running) stop_ = framesRanOut ? RideStop::FrameLimit : RideStop::RunStopped;
+}
+
+RideStop RideRunner::RunToEnd(engine::Driver& driver) {
+    while (stop_ == RideStop::Running) {
+        if (!driver.RunFrame()) {
+            RunEnded(false);
+            break;
+        }
+        AfterFrame();
+    }
+    return stop_;
+}
+
+RideStop RideRunner::Look() {
+    const engine::Scene& scene = engine::SceneManager::GetActiveScene();
+    if (RideSceneBuilder::IsRideScene(scene.buildIndex())) {
+        rideSceneSeen_ = true;
+        return stopAtResults_ && RideOutcome::resultsShown ? RideStop::Results : RideStop::Running;
+    }
+    if (scene.buildIndex() == SceneTable::kLoadingSceneIndex) return RideStop::Running;
+    if (!rideSceneSeen_) return RideStop::NoRideScene;
+    sceneLeftFor_ = scene.name();
+    return RideStop::LeftRide;
+}
+
+}  // namespace game

@@ -1,0 +1,81 @@
+#pragma once
+// The parts every ride scene is built from, in the order RideSceneBuilder calls them. Each part
+// is one function with one job; its definition (game/scenes/rideparts/<name>.cpp) builds the
+// objects, components and values of that part of the ride and records in the context what later
+// parts need. Values that the ride's components leave to the scene come from the tables in
+// game/resources/, never from literals here.
+//
+// Until a part's components exist, its definition holds a stand-in: the part's root objects at
+// their places, with what the engine already offers (cameras, lights). Replacing a stand-in with
+// the real builder means replacing that one file's body; the order and the context stay. The
+// builders named with a part are the ones its real content comes from.
+//
+// The objects exist, with every component, before any Awake runs (a scene's objects all wake
+// after its builder returns), so a part may reference objects made by parts after it only
+// through Awake or later; templates (the bike) must be registered by the time the ride rules
+// wake, which is why BuildBikeTemplate runs before BuildRideRules.
+#include "game/scenes/RideSceneContext.h"
+
+namespace engine { class Object; }
+
+namespace game {
+
+// The main camera with its follow camera and camera shake, and the sky camera.
+// Stand-in: the two cameras at their start poses, the main one tagged as the main camera.
+// The look's builder (LookBuilder) makes the sky camera with the sky; once it does, this part
+// keeps the main camera only and takes the sky camera from the context.
+void BuildRideCameras(RideSceneContext& context);
+
+// The main (sun or moon) light, the sky light, and the city's street lights.
+// Stand-in: the main light at its direction, the sky light's object; the city's street lamps.
+// Once the look's builder makes the main and sky lights, this part keeps the street lights.
+void BuildLights(RideSceneContext& context);
+
+// The location's look: sky, fog, ambient light, lighting presets, road textures and the track's
+// specifics (the sky camera, sky and lights the climate drives): LookBuilder::Build(location, ...).
+// Stand-in: nothing.
+void BuildClimate(RideSceneContext& context);
+
+// The endless road: its groups of recycled pieces and the road organizer:
+// RoadBuilder::Build(location).
+// Stand-in: the road's root object.
+void BuildRoad(RideSceneContext& context);
+
+// The traffic spawner with its road blocks and its vehicle templates:
+// TrafficBuilder::RegisterTemplates() and TrafficBuilder::Build(location).
+// Stand-in: the traffic's root object.
+void BuildTraffic(RideSceneContext& context);
+
+// The bike templates by resource path (RideTexts::kBikeTemplateFolder + the catalogue's template
+// name), each with its riding model, collisions, hand animators and engine sound, as the bike's
+// test rig (tests/game/ride/BikeRig.h) builds one. The ride rules instantiate the selected one
+// when they wake. Each template's builder puts the rider on its bike (BuildRider).
+// Stand-in: a template per catalogue bike that makes a bare object with the player tag on the
+// bike's trigger layer, with the rider.
+void BuildBikeTemplate(RideSceneContext& context);
+
+// The rider on a bike made from a bike template: its animation, inverse kinematics goals and
+// ragdoll: RiderBuilder::Build(bike). Called by the bike templates, not by the scene builder.
+// Stand-in: nothing.
+void BuildRider(engine::Object& bike);
+
+// Rain, snow and wind effects, the lens drops and the scrape sparks: EffectsBuilder::Build on
+// the weather's root object.
+// Stand-in: the weather's root object.
+void BuildWeather(RideSceneContext& context);
+
+// The display: its canvas and panels (timer, score, distance, speedometer, pop-ups, pause,
+// revive offer, results) and the on-screen controls, whose place it records in the context.
+// Built by RideHudBuilder and ResultsPanelBuilder; the on-screen controls' builder is to come.
+void BuildHud(RideSceneContext& context);
+
+// The ride rules: the referee (PlayManager) with the checkpoint and finish line templates.
+// Stand-in: the rules' root object (a referee without a bike would only report its absence).
+void BuildRideRules(RideSceneContext& context);
+
+// The ride flow (GameUI, ReviveManager): start countdown, ride end, pause and the revive offer;
+// the city's street lights are in the context.
+// Stand-in: the flow's root object.
+void BuildRideFlow(RideSceneContext& context);
+
+}  // namespace game

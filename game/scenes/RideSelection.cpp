@@ -1,0 +1,137 @@
+#include "game/scenes/RideSelection.h"
+
+#include <cstdio>
+
+#include "engine/core/Random.h"
+#include "game/resources/CommandLineTexts.h"
+#include "game/resources/ControlOptionTable.h"
+#include "game/resources/RideRunTexts.h"
+#include "game/resources/RideSelectionNames.h"
+#include "game/state/BikeManager.h"
+#include "game/state/ControlSettings.h"
+#include "game/state/Level.h"
+#include "game/state/Levels.h"
+#include "game/state/RideSettings.h"
+#include "game/state/StaticsAndConstants.h"
+
+namespace game {
+
+namespace {
+
+namespace Options = CommandLineTexts;
+namespace Texts = RideRunTexts;
+
+std::string Format(const char* format, const char* option, const char* text) {
+    char message[512];
+    std::snprintf(message, sizeof message, format, option, text);
+    return message;
+}
+
+const char* ModeName(Mode mode) { return RideSelectionNames::NameOf(RideSelectionNames::kModes, mode); }
+
+// The menu's location draw for the modes other than career: the draw's numbers do not follow the
+// enumeration's order.
+Location DrawLocation() {
+    static constexpr Location kByDraw[] = {Location::City, Location::Desert, Location::Highway, Location::Snow};
+    return kByDraw[engine::Random::Stream(Texts::kLocationDrawStream).RangeInclusive(0, 3)];
+}
+
+// What the career screen copies from the selected level.
+void ApplySelectedLevelSettings(const Level& level) {
+    RideSettings::location = level.location;
+    RideSettings::trafficDirection = level.difficultyMode;
+    RideSettings::timeOfDay = level.timeOfDay;
+    RideSettings::weatherWanted = level.needWeather;
+    RideSettings::careerMinTraffic = level.minTraffic;
+    RideSettings::careerMaxTraffic = level.maxTraffic;
+}
+
+// Catalogue index of the bike with this id, or -1 with the ids there are in `ids`.
+int FindBike(int id, std::string& ids) {
+    const BikeManager* bikes = BikeManager::GetInstance();
+    for (int i = 0; i < bikes->GetBikeCount(); ++i) {
+        if (bikes->GetBikeAt(i) == nullptr) continue;
+        if (bikes->GetBikeId(i) == id) return i;
+        if (!ids.empty()) ids += Texts::kIdJoin;
+        ids += std::to_string(bikes->GetBikeId(i));
+    }
+    return -1;
+}
+
+}  // namespace
+
+Mode RideSelection::ModeOf(const RideRequest& request, Mode savedMode) {
+    if (request.mode) return *request.mode;
+    return request.level ? Mode::Career : savedMode;
+}
+
+std::string RideSelection::Conflict(const RideRequest& request, Mode mode) {
+    if (mode == Mode::Career) {
+        const char* option = request.location   ? Options::kLocationOption
+                             : request.timeOfDay ? Options::kTimeOption
+                             : request.direction ? Options::kDirectionOption
+                                                 : nullptr;
+        if (option != nullptr) {
+            return Format(Texts::kCareerSetsItsOwn, option, ModeName(Mode::Endless));
+        }
+    } else if (request.level) {
+        return Format(Texts::kLevelsOnlyInCareer, Options::kLevelOption, ModeName(mode));
+    }
+    if (request.trafficPercent && mode != Mode::Relax) {
+        return Format(Texts::kTrafficOnlyInRelax, Options::kTrafficOption, ModeName(mode));
+    }
+    return {};
+}
+
+bool RideSelection::Apply(const RideRequest& request, std::string& error) {
+    const Mode mode = ModeOf(request, RideSettings::mode);
+    error = Conflict(request, mode);
+    if (!error.empty()) return false;
+
+    int bikeIndex = RideSettings::selectedBikeIndex;
+    if (request.bikeId) {
+        std::string ids;
+        bikeIndex = FindBike(*request.bikeId, ids);
+        if (bikeIndex < 0) {
+            char message[512];
+            std::snprintf(message, sizeof message, Texts::kNoSuchBike, Options::kBikeOption, *request.bikeId,
+                          ids.c_str());
+            error = message;
+            return false;
+        }
+    }
+    Levels* levels = Levels::GetInstance();
+    const int levelCount = static_cast<int>(levels->missionList.size());
+    if (mode == Mode::Career && request.level && (*request.level < 1 || *request.level > levelCount)) {
+        char message[256];
+        std::snprintf(message, sizeof message, Texts::kNoSuchLevel, Options::kLevelOption, *request.level,
+                      levelCount);
+        error = message;
+        return false;
+    }
+
+    // Nothing below fails: the selection changes as a whole or not at all.
+    RideSettings::mode = mode;
+    // Before the grading, which rates the levels against the selected bike.
+    RideSettings::selectedBikeIndex = bikeIndex;
+    if (mode == Mode::Career) {
+        levels->GradeAllLevels();
+        levels->selectedMissionIndex = request.level ? *request.level - 1 : levels->unlockedMissionIndex;
+        ApplySelectedLevelSettings(levels->GetSelectedLevel());
+    } else {
+        RideSettings::location = request.location ? *request.location : DrawLocation();
+        if (request.timeOfDay) RideSettings::timeOfDay = *request.timeOfDay;
+        if (request.direction) RideSettings::trafficDirection = *request.direction;
+        if (request.trafficPercent) RideSettings::trafficDensity = *request.trafficPercent;
+    }
+    if (request.controlOption) {
+        for (const ControlOptionTable::Row& row : ControlOptionTable::kRows) {
+            if (row.option != *request.controlOption) continue;
+            ControlSettings::controlScheme = row.scheme;
+            StaticsAndConstants::UseControlOptionForThisRun(row.option, row.viewMode);
+        }
+    }
+    return true;
+}
+
+}  // namespace game

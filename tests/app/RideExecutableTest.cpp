@@ -1,0 +1,112 @@
+// `overtake --ride` run as a player (or CI) runs it: the same ride, seed and input script give
+// the same summary in every process; what cannot be ridden is refused before anything starts.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "tests/support/GameProcess.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using app::CommandLine;
+using testsupport::GameRun;
+using testsupport::RunGame;
+
+// The summary without its save line, which names the run's own data folder.
+std::string SummaryOf(const GameRun& run) {
+    const std::size_t save = run.output.find("  save file:");
+    return run.output.substr(0, save);
+}
+
+std::string LineOf(const GameRun& run, const std::string& label) {
+    const std::size_t at = run.output.find(label);
+    if (at == std::string::npos) return {};
+    return run.output.substr(at, run.output.find('\n', at) - at);
+}
+
+std::string WriteScript(const testsupport::TempDir& dir, const std::string& text) {
+    const std::string path = dir.File("ride.txt");
+    std::ofstream(path) << text;
+    return path;
+}
+
+std::vector<std::string> Ride(const std::string& dataDir, std::vector<std::string> more) {
+    std::vector<std::string> arguments = {"--ride", "--headless", "--data-dir", dataDir, "--frames", "90"};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return arguments;
+}
+
+TEST(RideExecutableTest, TheSameRideSeedAndScriptGiveTheSameSummaryInAnotherProcess) {
+    testsupport::TempDir dir;
+    const std::string script = WriteScript(dir, "0.2 key down W\n0.5 control down ThrottleButton\n1.0 key up W\n");
+    const std::vector<std::string> choices = {"--mode", "relax", "--traffic", "100", "--seed", "424242",
+                                              "--input-script", script};
+    const GameRun first = RunGame(Ride(dir.File("a"), choices));
+    const GameRun second = RunGame(Ride(dir.File("b"), choices));
+    ASSERT_EQ(first.exitCode, CommandLine::kExitOk) << first.output << first.errors;
+    ASSERT_EQ(second.exitCode, CommandLine::kExitOk) << second.output << second.errors;
+    EXPECT_NE(LineOf(first, "  state hash:"), "") << first.output;
+    EXPECT_EQ(SummaryOf(first), SummaryOf(second));
+
+    std::vector<std::string> otherSeed = choices;
+    otherSeed[5] = "424243";
+    const GameRun third = RunGame(Ride(dir.File("c"), otherSeed));
+    ASSERT_EQ(third.exitCode, CommandLine::kExitOk) << third.errors;
+    EXPECT_NE(LineOf(third, "  state hash:"), LineOf(first, "  state hash:"));
+}
+
+TEST(RideExecutableTest, ARideWithoutASeedPrintsTheOneThatPlaysItAgain) {
+    testsupport::TempDir dir;
+    const GameRun unseeded = RunGame(Ride(dir.File("a"), {"--mode", "endless", "--location", "snow"}));
+    ASSERT_EQ(unseeded.exitCode, CommandLine::kExitOk) << unseeded.errors;
+    const std::string seedLine = LineOf(unseeded, "  seed:");
+    ASSERT_FALSE(seedLine.empty()) << unseeded.output;
+    const std::string seed = seedLine.substr(seedLine.find_last_of(' ') + 1);
+    const GameRun replay = RunGame(Ride(dir.File("b"), {"--mode", "endless", "--location", "snow", "--seed", seed}));
+    EXPECT_EQ(SummaryOf(replay), SummaryOf(unseeded));
+}
+
+TEST(RideExecutableTest, ARideStoppedByItsFramesSaysSo) {
+    testsupport::TempDir dir;
+    const GameRun run = RunGame(Ride(dir.Path(), {"--level", "1", "--seed", "1"}));
+    ASSERT_EQ(run.exitCode, CommandLine::kExitOk) << run.errors;
+    EXPECT_EQ(LineOf(run, "  result:"), "  result:      stopped by the frame limit (90 frames) before the results");
+    EXPECT_EQ(LineOf(run, "  mode:"), "  mode:        career");
+    EXPECT_EQ(LineOf(run, "  level:"), "  level:       1");
+}
+
+TEST(RideExecutableTest, WhatCannotBeRiddenIsRefusedBeforeTheRideStarts) {
+    testsupport::TempDir dir;
+    struct Row {
+        std::vector<std::string> more;
+        const char* reason;
+        bool touchesData;  // refused only once the saved game is read
+    };
+    const std::string script = WriteScript(dir, "0.1 key down W\n0.4 control tap Horn\n");
+    const Row rows[] = {
+        {{"--input-script", script}, "line 2: 'control' takes down or up, not 'tap'", false},
+        {{"--input-script", dir.File("missing.txt")}, "cannot read the input script", false},
+        {{"--mode", "endless", "--bike", "99"}, "--bike: no bike has the id 99", true},
+        // A fresh game's saved mode is career, whose levels choose their own location.
+        {{"--location", "city"}, "--location: a career level sets its own location", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.reason);
+        const std::string data = dir.File("data");
+        std::filesystem::remove_all(data);
+        const GameRun run = RunGame(Ride(data, row.more));
+        EXPECT_EQ(run.exitCode, CommandLine::kExitUsage);
+        EXPECT_NE(run.errors.find(row.reason), std::string::npos) << run.errors;
+        EXPECT_TRUE(run.output.empty()) << run.output;
+        if (!row.touchesData) {
+            EXPECT_FALSE(std::filesystem::exists(data));
+        }
+    }
+}
+
+}  // namespace
