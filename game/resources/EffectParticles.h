@@ -39,6 +39,8 @@ struct EffectParticleRow {
     float lengthScale;
     float velocityScale;
     EffectSprite sprite;
+    // Plays from its first frame; else only when the ride starts it (the sparks, while scraping).
+    bool playOnAwake;
 };
 
 class EffectParticles {

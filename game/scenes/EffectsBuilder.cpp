@@ -53,6 +53,7 @@ engine::Object* EffectsBuilder::MakeParticles(const EffectParticleRow& row, engi
     p->renderMode = row.renderMode;
     p->lengthScale = row.lengthScale;
     p->velocityScale = row.velocityScale;
+    p->playOnAwake = row.playOnAwake;
     // Dots use the renderer's own soft dot.
     if (row.sprite == EffectSprite::Streak) p->texture = StreakTexture();
     return object;

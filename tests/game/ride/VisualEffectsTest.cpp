@@ -340,6 +340,14 @@ TEST_F(VisualEffectsTest, SparksFlyFromTheSideTheBikeScrapes) {
     }
 }
 
+TEST_F(VisualEffectsTest, SparksWaitForAScrapeEvenWithoutABikeToWatch) {
+    VisualEffects* effects = EffectsBuilder::Build(*Object::Create("Effects"));
+    Steps(30);
+    ASSERT_TRUE(effects->scrapeParticles);
+    EXPECT_FALSE(effects->scrapeParticles->isPlaying());
+    EXPECT_EQ(effects->scrapeParticles->particleCount(), 0);
+}
+
 TEST_F(VisualEffectsTest, SpeedLinesRunAheadOfTheBikeAtAFifthOfTheSpeedUntilTheFinish) {
     struct Case {
         float displaySpeed;
