@@ -3,12 +3,14 @@
 // the grips and pegs; a stall leaves it animated and silent.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
 #include "game/ride/AnimationToRagdoll.h"
+#include "game/ride/BikerAnimation.h"
 #include "game/ride/CharacterBone.h"
 #include "game/scenes/RiderBuilder.h"
 #include "game/state/RideSettings.h"
@@ -55,6 +57,31 @@ protected:
         return worst;
     }
 };
+
+TEST_F(RiderOnTheBikeTest, HandsAndFeetStayOnTheBikeAndTheBodyLeansThroughAWeavingRide) {
+    BikeRig rig = Build();
+    const auto* lean = rig.rider->gameObject()->GetComponent<BikerAnimation>();
+    const IKPoints& points = lean->IKSettings.IKPoints;
+    BikeRig::StepSeconds(2.0f);
+    float worst = 0.0f, right = 0.0f, left = 0.0f;
+    // Right for a second and a half, then left, three times over, on the on-screen arrows.
+    for (int turn = 0; turn < 6; ++turn) {
+        const bool toRight = turn % 2 == 0;
+        if (toRight) rig.input().PressRightControl(); else rig.input().PressLeftControl();
+        for (int i = 0; i < 90; ++i) {
+            BikeRig::Step();
+            worst = std::max(worst, WorstHold(*rig.rider, points));
+            const float x = lean->RootPositionTarget->localPosition().x;
+            right = std::max(right, x);
+            left = std::min(left, x);
+        }
+        if (toRight) rig.input().ReleaseRightControl(); else rig.input().ReleaseLeftControl();
+    }
+    EXPECT_FALSE(rig.bike->isCrashed);
+    EXPECT_LT(worst, 0.002f) << "a hand or foot left its point on the bike";
+    EXPECT_GT(right, 0.01f) << "no lean to the right";
+    EXPECT_LT(left, -0.01f) << "no lean to the left";
+}
 
 TEST_F(RiderOnTheBikeTest, ACrashThrowsTheRagdollWhichCarriesTheCameraAndCriesOnHardLandings) {
     BikeRig rig = Build();
