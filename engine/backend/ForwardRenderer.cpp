@@ -195,6 +195,9 @@ void ForwardRenderer::SetFrameUniforms(const Matrix4x4& view, const Matrix4x4& p
 }
 
 void ForwardRenderer::DrawSky(const Material& sky, const Matrix4x4& viewProjection, const Vector3& eye) {
+    // The full-screen triangle winds the other way from the meshes: with culling left on from
+    // the frame before, it would be dropped and the sky kept from the last frame.
+    glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);

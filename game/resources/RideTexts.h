@@ -49,13 +49,13 @@ inline constexpr const char* kRoadBlockCityTwoWay = "CityTwoWay";
 inline constexpr const char* kRoadBlockOneWay = "OneWay";
 inline constexpr const char* kRoadBlockTwoWay = "TwoWay";
 
-// --- material properties ---------------------------------------------------------------------------
+// --- material properties (the names the engine's built-in shaders read) ---------------------------
 // Colour of a traffic vehicle's headlight glare (its alpha fades with distance).
-inline constexpr const char* kGlareColorProperty = "color";
+inline constexpr const char* kGlareColorProperty = "_Color";
 // Diffuse colour that a location's climate gives to shared materials.
-inline constexpr const char* kDiffuseColorProperty = "diffuseColor";
+inline constexpr const char* kDiffuseColorProperty = "_Color";
 // The road's texture, one-way or two-way markings.
-inline constexpr const char* kRoadTextureProperty = "mainTexture";
+inline constexpr const char* kRoadTextureProperty = "_MainTex";
 
 // --- plain preference keys ---------------------------------------------------------------------
 // How often the first-ride controls help was shown.

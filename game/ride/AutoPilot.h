@@ -14,7 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
-#include "game/ride/RideEngineTypes.h"
+#include "engine/render/Material.h"
 #include "game/ride/RideTypes.h"
 #include "game/state/GameTypes.h"
 #include "game/state/RideSettings.h"
@@ -25,6 +25,10 @@ class BikeController;
 
 class AutoPilot : public engine::Component {
 public:
+    AutoPilot() = default;
+    // Its parts are the vehicle's own children; every vehicle is built by its template.
+    AutoPilot(const AutoPilot&) = delete;
+
     // --- per template (editor data) ---
     // Objects with a lens flare.
     engine::Ref<engine::Object> leftSignal;
@@ -115,11 +119,36 @@ public:
     float GetLocalZ() const;
     float GetLocalX() const;
 
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void Update() override;
+    void FixedUpdate() override;
+
 private:
     void ScanAheadForBike();
     void ToggleHeadlights();
     void PlayHorn();
     void BeginLaneChange(int lane, float laneX);
+
+    // Once per frame: along z, and sideways while changing lanes.
+    void Drive(float dt);
+    void MoveSideways(float dt);
+    // Once per physics step.
+    void BlinkSignals(float dt);
+    void CheckOvertake(float rel);
+    void FollowVehicleAhead(float dt, float v);
+    void TryLaneChange(float v, float bikeZ);
+    // The lanes this vehicle's direction drives in, and whether keeping left mirrors them.
+    const std::vector<float>& OwnLanes() const;
+    static bool LanesMirrored();
+    void ShowDrivingLights(bool on);
+    void PlaceShadow();
+    // Whether a ray from origin along dir within length meets the player's bike.
+    bool RayMeetsPlayer(const engine::Vector3& origin, const engine::Vector3& dir, float length) const;
+    void StopHorn();
+    static bool EffectsMuted();
 };
 
 }  // namespace game

@@ -7,15 +7,19 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "game/ride/Climate.h"
-#include "game/ride/RideEngineTypes.h"
 #include "game/ride/SkyboxLightings.h"
 #include "game/state/CreateSingleton.h"
+#include "game/state/GameTypes.h"
 
 namespace game {
 
@@ -54,8 +58,9 @@ public:
     std::vector<std::shared_ptr<engine::Material>> cityDayMaterial;
     std::vector<std::shared_ptr<engine::Texture>> cityDayTexture;
     std::vector<std::shared_ptr<engine::Texture>> cityEveningTexture;
-    std::shared_ptr<engine::Shader> cityDayShader;
-    std::shared_ptr<engine::Shader> cityEveningShader;
+    // Built-in shaders (they live as long as the program).
+    const engine::Shader* cityDayShader = nullptr;
+    const engine::Shader* cityEveningShader = nullptr;
     engine::Color cityEveningColor;
 
     // --- location materials: entry 0 at Noon, entry 1 at Evening and Night ---
@@ -79,9 +84,21 @@ public:
     void ApplyLightingPreset(engine::Transform* sky, engine::Light* skyLight, int presetIndex,
                              engine::Light* directionalLight);
 
+    // The climate list of a location.
+    const std::vector<Climate>& WeatherList(Location location) const;
+    // Index of the preset with this name, -1 when none has it.
+    int FindLightingPreset(std::string_view name) const;
+    // The sky's gradient of a climate: its ambient sky colour overhead, its fog at the horizon,
+    // its background colour below.
+    static void PaintSky(engine::Material& sky, const Climate& climate);
+
 private:
-    // Selects the preset named by the climate and applies it.
+    // Selects the preset named by the climate (or the location's default) and applies it.
     void ApplySkyForClimate(const Climate& climate);
+    void ApplyFogAndAmbient(const Climate& climate) const;
+    void ApplyMaterialColors(const Climate& climate) const;
+    void ApplyWeather(const Climate& climate) const;
+    void ApplyCityLook() const;
 };
 
 }  // namespace game

@@ -2,10 +2,9 @@
 // The scene's traffic templates and road blocks.
 //
 // One per ride scene, reached through GetInstance.
+#include <string>
 #include <vector>
 
-#include "engine/core/Object.h"
-#include "engine/core/Ref.h"
 #include "game/ride/RoadBlock.h"
 #include "game/state/CreateSingleton.h"
 
@@ -13,8 +12,9 @@ namespace game {
 
 class ListTransporters : public CreateSingleton<ListTransporters> {
 public:
-    // The traffic pool is built from these, in order, at every graphics quality.
-    std::vector<engine::Ref<engine::Object>> trafficTemplatesHighGfx;
+    // Template paths (see engine::Templates); the traffic pool is built from these, one vehicle
+    // per entry, in order, at every graphics quality.
+    std::vector<std::string> trafficTemplatesHighGfx;
     std::vector<RoadBlock> trafficSegmentTypes;
 };
 

@@ -56,6 +56,23 @@ public:
 
     // False when no tunnel is tracked.
     bool IsInTunnelZone(float z) const;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void FixedUpdate() override;
+
+private:
+    // Moves the next piece of the group sequence to z (showing it) and advances the sequence;
+    // null when the groups hold no piece at all.
+    engine::Object* AppendNextPiece(float z);
+    engine::Object* TakeNextPiece(float z);
+    void PlacePiece(engine::Object& piece, float z);
+    void TrackTunnel(float z);
+    static void SetReverbZone(bool on);
+    // Index of the group the ride starts with: never a tunnel group while there is another.
+    int ChooseFirstGroup() const;
+    void CheckRoadData() const;
 };
 
 }  // namespace game

@@ -16,6 +16,10 @@ struct RoadBlock {
     bool hasOppositeLanes = false;
     // x of each oncoming lane.
     std::vector<float> oppositeLanes;
+
+    // A block the ride can drive on: lanes in the bike's direction and, on a two-way road,
+    // oncoming lanes too.
+    bool IsUsable() const { return !lanes.empty() && (!hasOppositeLanes || !oppositeLanes.empty()); }
 };
 
 }  // namespace game

@@ -6,8 +6,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Material.h"
 #include "engine/render/Texture.h"
-#include "game/ride/RideEngineTypes.h"
 
 namespace game {
 
@@ -29,6 +29,9 @@ public:
 
     // Called by the ride rules on the first frame.
     void ApplyRoadTexture();
+
+protected:
+    void Awake() override;
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 // Works in: Start (budget, pool, warm-up), FixedUpdate.
 #include <array>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,10 +16,11 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
-#include "game/ride/RideEngineTypes.h"
+#include "engine/physics/Collider.h"
 #include "game/ride/RideExecutionOrder.h"
 #include "game/ride/RoadBlock.h"
 #include "game/state/CreateSingleton.h"
+#include "game/state/GameTypes.h"
 
 namespace game {
 
@@ -44,6 +46,10 @@ struct VehicleAhead {
 
 class TransportCorporation : public CreateSingleton<TransportCorporation> {
 public:
+    TransportCorporation() = default;
+    // The pool and its vehicles belong to one ride; a copy would share them.
+    TransportCorporation(const TransportCorporation&) = delete;
+
     int ExecutionOrder() const override { return RideExecutionOrder::kTransportCorporation; }
 
     // Once set, one spawn is attempted every physics step.
@@ -72,7 +78,9 @@ public:
     // Horn sounds by VehicleKind: Car, Bus, Truck.
     std::array<std::shared_ptr<engine::AudioClip>, 3> hornClips;
 
-    // The first block of the scene's list with this name becomes roadBlock; none: unchanged.
+    // The first usable block of the scene's list with this name becomes roadBlock. A name that
+    // names no usable block (none, or one without lanes) is an error: the scene's first usable
+    // block is taken instead, so that nobody reads an empty block.
     void SelectRoadBlock(std::string_view name);
     // False when an active vehicle of that direction holds or enters the lane near z.
     bool IsLaneFree(int lane, bool opposite, float z) const;
@@ -83,9 +91,24 @@ public:
     // One spawn attempt.
     void SpawnVehicle();
 
+    // The active-vehicle limit of a ride outside Endless: the road's lanes, adjusted by the
+    // bike's top speed (km/h), or the mode's own figure in Relax and Career.
+    static int TrafficBudget(const RoadBlock& block, float bikeTopSpeedKmh, Mode mode, int relaxDensity,
+                             int careerMinTraffic);
+    // The Endless limit for a density level.
+    static int EndlessLimit(float densityLevel);
+
+protected:
+    void Start() override;
+    void FixedUpdate() override;
+
 private:
     void UpdateDensity();
     engine::Routine WarmUpTraffic();
+    void BuildPool();
+    // Appends a parked vehicle built from the template; false when none could be built.
+    bool AddPooledVehicle(const std::string& templatePath);
+    void UseFirstUsableBlock();
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // What the builders of one ride scene share while the scene is built: which ride scene it is,
 // and the objects that earlier parts made for later ones (null until the part that makes them
 // has run). A part that needs another part's object takes it from here, never by finding it.
+#include <memory>
 #include <vector>
 
 #include "game/state/GameTypes.h"
@@ -13,6 +14,8 @@ class Scene;
 }  // namespace engine
 
 namespace game {
+
+struct WorldMaterials;
 
 struct RideSceneContext {
     RideSceneContext(engine::Scene& scene_, Location location_, bool night_)
@@ -32,6 +35,8 @@ struct RideSceneContext {
     engine::Object* skyLight = nullptr;
     // Only the city has street lights; the ride flow switches them with the time of day.
     std::vector<engine::Object*> streetLights;
+    // BuildClimate: the world's shared materials, which the road and the traffic draw with.
+    std::shared_ptr<const WorldMaterials> worldMaterials;
     // BuildRoad, BuildTraffic, BuildWeather
     engine::Object* road = nullptr;
     engine::Object* traffic = nullptr;

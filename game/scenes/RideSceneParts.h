@@ -32,18 +32,17 @@ void BuildRideCameras(RideSceneContext& context);
 void BuildLights(RideSceneContext& context);
 
 // The location's look: sky, fog, ambient light, lighting presets, road textures and the track's
-// specifics (the sky camera, sky and lights the climate drives): LookBuilder::Build(location, ...).
-// Stand-in: nothing.
+// specifics (the sky camera, sky and lights the climate drives): LookBuilder::Build(location, ...),
+// which takes over the sky camera and the main and sky lights made above. Records the world's
+// materials for the road and the traffic.
 void BuildClimate(RideSceneContext& context);
 
 // The endless road: its groups of recycled pieces and the road organizer:
-// RoadBuilder::Build(location).
-// Stand-in: the road's root object.
+// RoadBuilder::Build(location, materials).
 void BuildRoad(RideSceneContext& context);
 
 // The traffic spawner with its road blocks and its vehicle templates:
-// TrafficBuilder::RegisterTemplates() and TrafficBuilder::Build(location).
-// Stand-in: the traffic's root object.
+// TrafficBuilder::Build(location, materials), which registers the templates.
 void BuildTraffic(RideSceneContext& context);
 
 // The bike templates by resource path (RideTexts::kBikeTemplateFolder + the catalogue's template

@@ -1,10 +1,13 @@
-// Stand-in until its components exist: the endless road's root object.
-#include "engine/core/Object.h"
-#include "game/resources/RideSceneTexts.h"
+// The endless road of the location, drawn with the world's materials.
+#include "game/ride/PathOrganizer.h"
 #include "game/scenes/RideSceneParts.h"
+#include "game/scenes/RoadBuilder.h"
+#include "game/scenes/WorldMaterials.h"
 
 namespace game {
 
-void BuildRoad(RideSceneContext& context) { context.road = engine::Object::Create(RideSceneTexts::kRoadObject); }
+void BuildRoad(RideSceneContext& context) {
+    context.road = RoadBuilder::Build(context.location, context.worldMaterials.get())->gameObject();
+}
 
 }  // namespace game

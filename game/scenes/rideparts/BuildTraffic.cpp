@@ -1,10 +1,14 @@
-// Stand-in until its components exist: the traffic's root object.
-#include "engine/core/Object.h"
-#include "game/resources/RideSceneTexts.h"
+// The traffic: the vehicle templates drawn with the world's materials, the location's road blocks
+// and the spawner.
+#include "game/ride/TransportCorporation.h"
 #include "game/scenes/RideSceneParts.h"
+#include "game/scenes/TrafficBuilder.h"
+#include "game/scenes/WorldMaterials.h"
 
 namespace game {
 
-void BuildTraffic(RideSceneContext& context) { context.traffic = engine::Object::Create(RideSceneTexts::kTrafficObject); }
+void BuildTraffic(RideSceneContext& context) {
+    context.traffic = TrafficBuilder::Build(context.location, context.worldMaterials.get())->gameObject();
+}
 
 }  // namespace game

@@ -108,7 +108,9 @@ TEST_F(BikeCollisionsTest, AfterASideHitTheBikeCannotLeanIntoTheCarForHalfASecon
     Place(-1.1f, kCarZ + 1.5f);
     rig.bike->curSpeed = kCarSpeed;
     rig.input().PressRightControl();
-    BikeRig::AddVehicle(0.0f, kCarZ, kCarSpeed);
+    // Its driver switched off, the car stays where it was touched: one driving on alongside
+    // would be met again once the block ends.
+    BikeRig::AddVehicle(0.0f, kCarZ, kCarSpeed)->SetEnabled(false);
     BikeRig::Step(2);
     ASSERT_EQ(rig.bike->lastHitSide, HitSide::Left);
     for (int i = 0; i < 25; ++i) {

@@ -69,9 +69,6 @@ struct BikeRig {
         car->SetActive(false);
         car->SetTag(game::RideTexts::kTrafficTag);
         auto* pilot = car->AddComponent<game::AutoPilot>();
-        pilot->curSpeed = speed;
-        pilot->isOnOppositeLane = opposite;
-        pilot->isActive = true;
         pilot->halfWidth = 0.9f;
         pilot->frontLength = 2.2f;
         auto* body = car->AddComponent<engine::Rigidbody>();
@@ -81,6 +78,10 @@ struct BikeRig {
         box->center = {0.0f, 0.75f, 0.0f};
         car->transform().SetPosition({x, 0.0f, z});
         car->SetActive(true);
+        // Driving as a spawn leaves it: the driver's wake-up has set its own starting values.
+        pilot->curSpeed = pilot->cruiseSpeed = speed;
+        pilot->isOnOppositeLane = opposite;
+        pilot->isActive = true;
         return pilot;
     }
 };
