@@ -33,9 +33,11 @@ const EffectParticleRow kRows[] = {
     {EffectsTexts::kRainLensDropsName, {0.0f, 0.0f, 0.6f}, {0.0f, 0.0f, 0.0f}, ParticleShape::Box,
      {0.9f, 0.5f, 0.0f}, 0.0f, 0.0f, 1.5f, 3.0f, 0.0f, 0.0f, 0.03f, 0.07f, Color{0.9f, 0.95f, 1.0f, 0.35f}, 0.0f,
      0.004f, ParticleSpace::Local, 40, 10.0f, ParticleRenderMode::Billboard, 1.0f, 0.0f, Sprite::Dot, true},
-    // Flakes drifting down over a wide field ahead of the bike.
-    {EffectsTexts::kSnowName, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, ParticleShape::Box, {40.0f, 0.5f, 90.0f}, 0.0f,
-     0.0f, 4.5f, 5.5f, -0.5f, 0.5f, 0.08f, 0.15f, Color{1.0f, 1.0f, 1.0f, 0.9f}, 0.4f, 0.08f, ParticleSpace::World,
+    // Flakes drifting down through the air over the road ahead of the bike, born at every height.
+    // They travel with the bike (its own space), drifting back at it, or a fast bike would leave
+    // them behind before they came down into view.
+    {EffectsTexts::kSnowName, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, ParticleShape::Box, {30.0f, 8.0f, 90.0f}, 0.0f,
+     0.0f, 4.5f, 5.5f, -5.0f, -2.0f, 0.15f, 0.25f, Color{1.0f, 1.0f, 1.0f, 0.9f}, 0.4f, 0.08f, ParticleSpace::Local,
      1200, 200.0f, ParticleRenderMode::Billboard, 1.0f, 0.0f, Sprite::Dot, true},
     // Hot sparks off the barrier, falling and cooling from yellow to red.
     {EffectsTexts::kScrapeSparksName, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, ParticleShape::Cone, {1.0f, 1.0f, 1.0f},
