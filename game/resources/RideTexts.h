@@ -11,6 +11,8 @@
 //   - the saved view mode, the rate-us counter and the control option: StateTexts keys, through
 //     StaticsAndConstants;
 //   - the hint flags and every secure save key: SaveKeys.
+#include "game/state/GameTypes.h"
+
 namespace game::RideTexts {
 
 // --- tags and scene object names ----------------------------------------------------------------
@@ -84,6 +86,16 @@ inline constexpr const char* kModeNameCareer = "Career";
 inline constexpr const char* kModeNameEndless = "Endless";
 inline constexpr const char* kModeNameTimeTrial = "TimeTrial";
 inline constexpr const char* kModeNameRelax = "Relax";
+// The name of a mode.
+constexpr const char* ModeName(Mode mode) {
+    switch (mode) {
+        case Mode::Career: return kModeNameCareer;
+        case Mode::Endless: return kModeNameEndless;
+        case Mode::TimeTrial: return kModeNameTimeTrial;
+        case Mode::Relax: return kModeNameRelax;
+    }
+    return kModeNameEndless;
+}
 
 // --- head-up display -------------------------------------------------------------------------------
 // Behind the timer, the high-speed and opposite-lane seconds and time pop-ups.

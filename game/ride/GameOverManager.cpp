@@ -55,16 +55,6 @@ std::string Upper(const char* text) {
     return s;
 }
 
-const char* ModeName(Mode mode) {
-    switch (mode) {
-        case Mode::Career: return RideTexts::kModeNameCareer;
-        case Mode::Endless: return RideTexts::kModeNameEndless;
-        case Mode::TimeTrial: return RideTexts::kModeNameTimeTrial;
-        case Mode::Relax: return RideTexts::kModeNameRelax;
-    }
-    return RideTexts::kModeNameEndless;
-}
-
 // The record of the ridden mode and direction; null where the mode keeps none.
 int* RecordField() {
     const bool twoWay = RideSettings::trafficDirection == TrafficDirection::TwoWay;
@@ -259,7 +249,7 @@ float GameOverManager::ChooseTitle(const PlayManager& ride, float score) {
     }
     SaveProgress();
 
-    const char* mode = ModeName(RideSettings::mode);
+    const char* mode = RideTexts::ModeName(RideSettings::mode);
     const int bike = RideSettings::selectedBikeIndex;
     switch (RideSettings::mode) {
         case Mode::TimeTrial:

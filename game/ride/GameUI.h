@@ -128,13 +128,38 @@ public:
     // never told about; it is marked as announced.
     std::vector<engine::Ref<BikeValues>> FindNewAffordableBikes(int cash);
 
+    // The one-time speed hints, from the display refresh of each physics step while the ride
+    // runs (speed in km/h). A raised hint is saved at once.
+    void UpdateSpeedHints(float speed);
+
+    // Steering back to the centre: the input state's tilt 0 and, under the handlebar scheme, the
+    // handlebar straight and let go (after an automatic revive and a revive).
+    static void CentreSteering();
+
+protected:
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+    void OnApplicationPause(bool paused) override;
+
 private:
+    // One step of the gamepad buttons of the unlocked features.
+    void ReadGamepadButtons();
+    // The back key's meaning in the ride's current state.
+    void OnBackKey();
+    // Leaves the ride for the menu; a build without the menu scene saves and ends the game.
+    static void LeaveToMenu();
+    // Both hints are dismissed the same way.
+    engine::Routine DismissHintRoutine();
+
+    // The gamepad button names with the suffix they were built with.
+    std::string gamepadButtonSuffix_;
+    std::string gamepadHorn_, gamepadWheelie_, gamepadLookLeft_, gamepadLookRight_;
+
     engine::Routine GameOverRoutine();
     engine::Routine LeaveRideRoutine(bool toMenu);
     engine::Routine DismissSpeedHintRoutine();
     engine::Routine DismissCareerHintRoutine();
-    // The one-time speed hints, from the display refresh (speed in km/h).
-    void UpdateSpeedHints(float speed);
 };
 
 }  // namespace game

@@ -2,6 +2,8 @@
 // The revive offer after a crash or a time-out that did not revive the bike by itself: continue
 // the same ride for cash or for a rewarded advertisement, or give up and see the results.
 // Every reference is set in the scene.
+// An offer ends once: a paid or rewarded revive, giving up, the skip or the countdown's end;
+// a reward or an answer that arrives after that changes nothing.
 // Works in: Awake (sets Instance, hides the lack-of-cash notice).
 #include <array>
 #include <memory>
@@ -53,12 +55,26 @@ public:
     void OnContinueNoClicked();
     // A rewarded advertisement of the revive type has paid out.
     void ReviveWithAd();
+    // Continues the ride for this price (a negative price counts as 0). Only while an offer is
+    // open; the offer then closes.
     void Revive(int price);
+    // Closes the offer.
     void HideRevivePanel();
+    // From the panel's showing until its answer, its skip or its countdown's end.
+    bool IsOfferOpen() const { return offerOpen_; }
+    // The remote price of a revive; a negative remote value counts as 0.
+    static int RevivePrice();
+
+protected:
+    void Awake() override;
 
 private:
     engine::Routine ReviveOfferRoutine();
     engine::Routine ReviveCountdownRoutine();
+    // Stops the countdown when it runs.
+    void StopCountdown();
+
+    bool offerOpen_ = false;
 };
 
 }  // namespace game

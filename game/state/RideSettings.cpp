@@ -26,6 +26,8 @@ void RideSettings::ResetToClassDefaults() {
     scrapeSuppressed = false;
     careerMinTraffic = 0;
     careerMaxTraffic = 0;
+    revivesLeft = 0;
+    revivesUsed = 0;
 }
 
 }  // namespace game

@@ -46,6 +46,10 @@ struct RideSettings {
     // Traffic limits of the selected career level. Not saved.
     static inline int careerMinTraffic = 0;
     static inline int careerMaxTraffic = 0;
+    // Revives taken in the current run of the game: revivesLeft counts down and revivesUsed up
+    // with each one. They limit nothing (a ride can be revived any number of times). Not saved.
+    static inline int revivesLeft = 0;
+    static inline int revivesUsed = 0;
 
     // Called at the start of every ride: the ride runs, the bike goes, the scrape is allowed.
     static void Reset();

@@ -68,6 +68,11 @@ void Utility::ResumeGame() {
 
 void Utility::LoadSceneViaLoadingScreen(const std::string& sceneName) {
     GameSettings::nextSceneName = sceneName;
+    // A build without the loading screen goes to the target at once.
+    if (!engine::SceneManager::IsRegistered(SceneNames::kLoadingScene)) {
+        engine::SceneManager::LoadScene(sceneName);
+        return;
+    }
     engine::SceneManager::LoadScene(SceneNames::kLoadingScene);
 }
 

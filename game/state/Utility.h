@@ -21,7 +21,8 @@ struct Utility {
     // Restores game time and fades back in what the last pause faded out.
     static void ResumeGame();
 
-    // Remembers sceneName for the loading screen and opens the loading scene at once.
+    // Remembers sceneName for the loading screen and opens the loading scene at once (the target
+    // itself while the game has no loading scene).
     static void LoadSceneViaLoadingScreen(const std::string& sceneName);
     // Loads the ride scene for the selected location and time of day through the loading screen,
     // silencing every sound first.

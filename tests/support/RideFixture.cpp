@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "game/resources/RideTexts.h"
 #include "game/ride/BikeController.h"
 #include "game/ride/GameUI.h"
@@ -38,6 +39,8 @@ void RideFixture::Prepare() {
     logId_ = engine::Log::Subscribe([this](const std::string& text, const std::string&, engine::LogType type) {
         if (type == engine::LogType::Error || type == engine::LogType::Warning) errors.push_back(text);
     });
+    // The first-ride controls help (which stops time until it is closed) counts as seen.
+    engine::PlayerPrefs::SetInt(RideTexts::kControlsHelpCountKey, 1);
     RegisterBikeTemplates();
     gateTemplate = engine::Object::Create("CheckpointGate");
     gateTemplate->SetActive(false);

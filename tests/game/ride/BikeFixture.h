@@ -4,6 +4,8 @@
 // gears).
 #include <gtest/gtest.h>
 
+#include "engine/storage/PlayerPrefs.h"
+#include "game/resources/RideTexts.h"
 #include "game/state/ControlSettings.h"
 #include "tests/game/ride/BikeRig.h"
 #include "tests/support/EngineFixture.h"
@@ -18,6 +20,8 @@ protected:
         game::ControlSettings::controlScheme = game::ControlScheme::Buttons;
         game::ControlSettings::throttleMode = game::ThrottleMode::Auto;
         game::ControlSettings::gearMode = game::GearMode::Auto;
+        // Not the very first ride: the controls help, which stops time, is not shown.
+        engine::PlayerPrefs::SetInt(game::RideTexts::kControlsHelpCountKey, 1);
     }
     void TearDown() override { ResetEngineAndGameState(); }
 };

@@ -41,18 +41,16 @@ protected:
         StartRide(mode);
         flow = GameUI::GetInstance();
         flow->currentMission = rules->currentLevel;
+        // The flow's first frame: its ride start hides the widgets that wait for the countdown
+        // and clears the crash overlays.
+        Step();
         EndCountdown();
         hud->SetTimerActive(true);
         hud->SetScoreActive(true);
         hud->SetDistanceActive(true);
     }
-    // One physics step and the flow's refresh of the display after it.
-    void StepAndRefresh(int steps = 1) {
-        for (int i = 0; i < steps; ++i) {
-            Step();
-            flow->RefreshDisplay();
-        }
-    }
+    // Physics steps; the flow refreshes the display after each.
+    void StepAndRefresh(int steps = 1) { Step(steps); }
     static std::string Text(const engine::Ref<engine::Text>& label) { return label ? label->text : "<none>"; }
     static bool Shown(const engine::Ref<engine::Object>& o) { return o && o->activeSelf(); }
     int PopUpsShown() const {
@@ -224,11 +222,11 @@ TEST_F(InGameUIManagerTest, WhilePausedTheDisplayHoldsAndTheTickIsSilent) {
     Ride(80.0f);
     StepAndRefresh(10);
     const std::string timerText = Text(hud->timerValueText);
-    Utility::PauseGame(true);
+    flow->PauseRide();
     StepAndRefresh(100);
     EXPECT_EQ(Text(hud->timerValueText), timerText);
     EXPECT_FLOAT_EQ(SoundController::GetInstance()->clockTickSource->volume(), 0.0f);
-    Utility::ResumeGame();
+    flow->ResumeRide();
 }
 
 // --- checkpoint bar ----------------------------------------------------------------------------------

@@ -29,7 +29,8 @@ using testsupport::RideFixture;
 class PlayManagerTest : public RideFixture {
 protected:
     // The rides ended through the flow (its one game-over request).
-    int RidesEnded() const { return GameUI::GetInstance()->gameOverRequests; }
+    // 1 once the rules ended the ride (the flow takes no second end until a revive or restart).
+    int RidesEnded() const { return GameUI::GetInstance()->isGameOverAvailable ? 0 : 1; }
     bool Finished() const { return RideSettings::raceState == RaceState::Finished; }
 };
 

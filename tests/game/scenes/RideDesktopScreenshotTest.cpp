@@ -112,6 +112,8 @@ TEST_F(RideDesktopScreenshotTest, TheDisplayOfARunningRideAndTheResultsDrawOverT
     StartRide(Mode::Career);
     GameUI* flow = GameUI::GetInstance();
     flow->currentMission = rules->currentLevel;
+    // The flow's first frame: its ride start hides the widgets that wait for the countdown.
+    Step();
     EndCountdown();
     hud.manager->SetTimerActive(true);
     hud.manager->SetScoreActive(true);

@@ -50,6 +50,8 @@ protected:
         hud = RideHudBuilder::Build();
         StartRide(Mode::Career);
         GameUI::GetInstance()->currentMission = &Levels::GetInstance()->GetSelectedLevel();
+        // The flow's first frame: its ride start hides the widgets that wait for the countdown.
+        Step();
         EndCountdown();
         hud.manager->SetTimerActive(true);
         hud.manager->SetScoreActive(true);

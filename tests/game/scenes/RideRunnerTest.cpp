@@ -10,7 +10,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "game/resources/RideSceneTexts.h"
+#include "game/resources/RideTexts.h"
 #include "game/resources/SceneNames.h"
 #include "game/ride/RideOutcome.h"
 #include "game/scenes/HeadlessRide.h"
@@ -119,6 +121,8 @@ TEST_F(RideRunnerTest, TheSameRideAndSeedGiveTheSameSummaryAndADifferentSeedAnot
         Quit();
         engine::Random::SetGlobalSeed(seed);
         Launch();
+        // Every ride alike: none is the installation's first, which stops behind the controls help.
+        engine::PlayerPrefs::SetInt(RideTexts::kControlsHelpCountKey, 1);
         RideSummary summary;
         std::string error;
         EXPECT_TRUE(HeadlessRide::Ride({.mode = Mode::Relax, .trafficPercent = 100}, 120, seed, summary, error))

@@ -18,7 +18,8 @@ using namespace game;
 #define RIDE_SETTINGS_FIELDS(X)                                                                     \
     X(mode) X(trafficDirection) X(location) X(timeOfDay) X(weatherWanted) X(isRaining) X(isSnowing) \
     X(trafficWarmedUp) X(trafficDensity) X(roadMinX) X(roadMaxX) X(selectedBikeIndex) X(raceState)  \
-    X(startPhase) X(scrapeSuppressed) X(careerMinTraffic) X(careerMaxTraffic)
+    X(startPhase) X(scrapeSuppressed) X(careerMinTraffic) X(careerMaxTraffic) X(revivesLeft)     \
+    X(revivesUsed)
 
 #define GAME_SETTINGS_FIELDS(X)                                                                     \
     X(qualityLevel) X(speedUnit) X(driveOnLeft) X(bloodEffects) X(weatherEffects) X(selectedGlove)  \

@@ -144,6 +144,15 @@ TEST_F(UtilityTest, LoadSceneViaLoadingScreenRemembersTheTargetAndOpensTheLoadin
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), SceneNames::kLoadingScene);
 }
 
+TEST_F(UtilityTest, WithoutALoadingSceneTheTargetLoadsAtOnce) {
+    int targetLoads = 0;
+    engine::SceneManager::RegisterScene("Target", 5, [&targetLoads](engine::Scene&) { ++targetLoads; });
+    Utility::LoadSceneViaLoadingScreen("Target");
+    EXPECT_EQ(GameSettings::nextSceneName, "Target");
+    EXPECT_EQ(targetLoads, 1);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Target");
+}
+
 TEST_F(UtilityTest, RideSceneNameFollowsLocationAndNightOnly) {
     using namespace SceneNames;
     const std::string day = std::string(kRidePrefix) + kDayWord;
