@@ -72,6 +72,12 @@ void VisualEffects::Start() {
         bike = found->GetComponent<BikeController>();
         bikeTransform = &found->transform();
         scrapeMount = FindDescendant(found->transform(), RideTexts::kScrapeMountName);
+        if (!scrapeMount) {
+            Object* mount = Object::Create(RideTexts::kScrapeMountName);
+            mount->transform().SetParent(&found->transform(), false);
+            mount->transform().SetLocalPosition(kDefaultScrapeMount);
+            scrapeMount = &mount->transform();
+        }
     }
     road_ = Object::FindFirstObjectOfType<PathOrganizer>();
     PlaceScrapeEffect();

@@ -88,6 +88,8 @@ public:
     // The sparks' turn on the right side (mirrored on the left), local Euler angles in degrees.
     static constexpr engine::Vector3 kSparksRightAngles{0.0f, 160.0f, 180.0f};
     static constexpr engine::Vector3 kSparksLeftAngles{0.0f, -160.0f, 180.0f};
+    // Where the sparks sit on a bike that brings no scrape mount of its own: low on its right side.
+    static constexpr engine::Vector3 kDefaultScrapeMount{0.45f, 0.2f, 0.1f};
     // The speed lines run this far ahead of and above the bike.
     static constexpr float kSpeedLineAhead = 50.0f;
     static constexpr float kSpeedLineAbove = 2.0f;

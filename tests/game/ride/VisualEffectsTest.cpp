@@ -76,7 +76,7 @@ protected:
         EngineFixture::TearDown();
     }
 
-    static EffectsRig Build(float displaySpeed = 100.0f) {
+    static EffectsRig Build(float displaySpeed = 100.0f, bool withMount = true) {
         EffectsRig rig;
         Object* soundObject = Object::Create("Sound");
         soundObject->SetActive(false);
@@ -95,10 +95,12 @@ protected:
         rig.bike = rig.bikeObject->AddComponent<BikeController>();
         rig.bike->SetEnabled(false);
         rig.bike->maxSpeed = 100.0f;
-        Object* mount = Object::Create(RideTexts::kScrapeMountName);
-        mount->transform().SetParent(&rig.bikeObject->transform(), false);
-        mount->transform().SetLocalPosition({0.45f, 0.2f, 0.1f});
-        rig.mount = &mount->transform();
+        if (withMount) {
+            Object* mount = Object::Create(RideTexts::kScrapeMountName);
+            mount->transform().SetParent(&rig.bikeObject->transform(), false);
+            mount->transform().SetLocalPosition({0.45f, 0.2f, 0.1f});
+            rig.mount = &mount->transform();
+        }
         rig.SetDisplaySpeed(displaySpeed);
 
         Object* roadObject = Object::Create("Road");
@@ -338,6 +340,19 @@ TEST_F(VisualEffectsTest, SparksFlyFromTheSideTheBikeScrapes) {
         EXPECT_NEAR(angles.z, 180.0f, 1e-2f);
         EXPECT_EQ(fx.sparksOnRight, s.mountX > 0.0f);
     }
+}
+
+TEST_F(VisualEffectsTest, ABikeWithoutAScrapeMountGetsOneAtItsSide) {
+    EffectsRig rig = Build(100.0f, false);
+    Steps(1);
+    const engine::Transform* mount = rig.effects->scrapeMount.Get();
+    ASSERT_NE(mount, nullptr);
+    EXPECT_EQ(mount->parent(), &rig.bikeObject->transform());
+    EXPECT_EQ(rig.effects->scrapeEffect->transform().parent(), mount);
+    rig.bike->isScrapingLeft = true;
+    Steps(1);
+    EXPECT_TRUE(rig.effects->scrapeParticles->isPlaying());
+    EXPECT_LT(mount->localPosition().x, 0.0f);
 }
 
 TEST_F(VisualEffectsTest, SparksWaitForAScrapeEvenWithoutABikeToWatch) {
