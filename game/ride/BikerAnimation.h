@@ -1,10 +1,16 @@
 #pragma once
 // Leans the rider's body with steering and speed, and pins hands and feet to the handlebar and
 // footrests through inverse kinematics.
+//
+// The lean works through two targets: the hips follow RootPositionTarget (it slides sideways
+// with the lean) and the spine turns to keep pointing at SplineTarget (it swings sideways with
+// the steering), both measured from the pose the rider was built in.
 // Works in: Awake (animator, bike, base lean), Update, and the animator's inverse-kinematics pass.
+#include "engine/anim/IKListener.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "game/ride/RideEngineTypes.h"
 
@@ -28,8 +34,13 @@ struct IKSetting {
     engine::Vector3 FootRoll;
 };
 
-class BikerAnimation : public engine::Component {
+class BikerAnimation : public engine::Component, public engine::IKListener {
 public:
+    BikerAnimation() = default;
+    // Copies the settings; the copy finds its own bike, targets, bones and the bike's points by
+    // their names.
+    BikerAnimation(const BikerAnimation& other);
+
     IKSetting IKSettings;
     engine::Ref<engine::Animator> animator;
     // Becomes the current lean.
@@ -44,6 +55,30 @@ public:
     float lerpSpeed = 0.5f;
     // The start value of rootLeanAmount, taken on creation.
     float baseLeanAmount = 0.0f;
+
+    // --- the bones the lean moves (set with the rider) ---
+    engine::Ref<engine::Transform> hips;
+    engine::Ref<engine::Transform> spine;
+
+    // How far below each hand its elbow is pulled, in world units.
+    static constexpr float kElbowHintDrop = 1.0f;
+
+    void OnInverseKinematics(engine::Animator& animator) override;
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    // The steering input the rider leans with (0 without an input state).
+    static float SteerInput();
+    void FindMissingLinks();
+    void LeanBody();
+
+    // The spine's pose when the rider was built, in the space of SplineTarget's parent.
+    engine::Vector3 spineRestPosition_;
+    engine::Quaternion spineRestRotation_ = engine::Quaternion::Identity();
+    bool leanRigReady_ = false;
 };
 
 }  // namespace game

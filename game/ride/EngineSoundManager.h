@@ -20,7 +20,11 @@ public:
     // The selected bike at creation.
     int bikeIndex = 0;
 
+    // Sets the selected bike's source; nothing when the bike has no source.
     void SetEngineVolume(float volume);
+
+protected:
+    void Awake() override;
 };
 
 }  // namespace game

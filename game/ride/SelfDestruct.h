@@ -9,6 +9,9 @@ class SelfDestruct : public engine::Component {
 public:
     // Seconds.
     float selfdestruct_in = 4.0f;
+
+protected:
+    void Start() override;
 };
 
 }  // namespace game

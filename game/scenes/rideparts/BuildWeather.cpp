@@ -1,11 +1,15 @@
-// Stand-in until the weather effects exist: their root object (the effects under it switch
-// themselves on when a ride asks for weather).
+// The weather's root object with the ride's effects under it: the rain, lens-drop and snow
+// templates (one is copied when the ride asks for weather), the scrape sparks and the speed lines.
 #include "engine/core/Object.h"
 #include "game/resources/RideSceneTexts.h"
+#include "game/scenes/EffectsBuilder.h"
 #include "game/scenes/RideSceneParts.h"
 
 namespace game {
 
-void BuildWeather(RideSceneContext& context) { context.weather = engine::Object::Create(RideSceneTexts::kWeatherObject); }
+void BuildWeather(RideSceneContext& context) {
+    context.weather = engine::Object::Create(RideSceneTexts::kWeatherObject);
+    EffectsBuilder::Build(*context.weather);
+}
 
 }  // namespace game

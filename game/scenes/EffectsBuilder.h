@@ -1,0 +1,23 @@
+#pragma once
+// Builds the ride's effects from the effect table: the three weather templates (rain with its
+// splashes, the lens drops, snow), waiting switched off until the ride copies one, the scrape
+// sparks and the speed lines, and the VisualEffects component that runs them.
+namespace engine {
+class Object;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+class VisualEffects;
+struct EffectParticleRow;
+
+class EffectsBuilder {
+public:
+    // The effects under `owner`, with VisualEffects on it.
+    static VisualEffects* Build(engine::Object& owner);
+    // One particle effect object of the table under `parent` (or at the root).
+    static engine::Object* MakeParticles(const EffectParticleRow& row, engine::Transform* parent);
+};
+
+}  // namespace game
