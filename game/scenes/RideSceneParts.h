@@ -51,12 +51,10 @@ void BuildBikeTemplate(RideSceneContext& context);
 
 // The rider on a bike made from a bike template: its animation, inverse kinematics goals and
 // ragdoll: RiderBuilder::Build(bike). Called by the bike templates, not by the scene builder.
-// Stand-in: nothing.
 void BuildRider(engine::Object& bike);
 
 // Rain, snow and wind effects, the lens drops and the scrape sparks: EffectsBuilder::Build on
 // the weather's root object.
-// Stand-in: the weather's root object.
 void BuildWeather(RideSceneContext& context);
 
 // The display: its canvas and panels (timer, score, distance, speedometer, pop-ups, pause,
