@@ -91,5 +91,27 @@ TEST_F(RideTriggersTest, TheFinishLineLogsWhatCrossesAndLetsTheConfettiFlyForThe
     EXPECT_TRUE(confetti->activeSelf());
 }
 
+// The rules copy the scene's finish line (which waits inactive with its confetti under it): the
+// copy's own confetti flies, not the template's.
+TEST_F(RideTriggersTest, ACopiedFinishLineLetsItsOwnConfettiFly) {
+    engine::Object* finish = Gate("Finish", 0.0f);
+    finish->SetActive(false);
+    engine::Object* confetti = engine::Object::Create("Confetti");
+    confetti->transform().SetParent(&finish->transform(), false);
+    confetti->SetActive(false);
+    finish->AddComponent<FinishTrigger>()->confetti = confetti;
+
+    engine::Object* copy = engine::Object::Instantiate(finish);
+    ASSERT_NE(copy, nullptr);
+    copy->transform().SetPosition({0, 0.5f, 50.0f});
+    copy->SetActive(true);
+    Step();
+    Pass(50.0f, kBikeTriggerLayer, RideTexts::kPlayerTag);
+    const engine::Transform* own = copy->transform().Find("Confetti");
+    ASSERT_NE(own, nullptr);
+    EXPECT_TRUE(own->gameObject()->activeSelf());
+    EXPECT_FALSE(confetti->activeSelf());
+}
+
 }  // namespace
 }  // namespace game
