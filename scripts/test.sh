@@ -53,7 +53,10 @@ for location in highway desert city snow; do
     # Each its own data folder, so that the eight draw side by side.
     rm -rf "build/debug/ride-data-$location-$time"
     cp -r build/debug/ride-data "build/debug/ride-data-$location-$time"
-    SDL_VIDEODRIVER=offscreen ./build/debug/overtake --ride --mode endless --location "$location" --time "$time" \
+    # Pictures only: the suite above checks for leaks. LeakSanitizer's exit-time scan can crash
+    # on the software renderer's worker threads when eight runs share the machine, so these runs
+    # skip it and draw on one thread.
+    SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 LP_NUM_THREADS=0 ./build/debug/overtake --ride --mode endless --location "$location" --time "$time" \
       --seed 1 --frames 480 --screenshot "build/debug/ride-shots/$location-$time.png" \
       --data-dir "build/debug/ride-data-$location-$time" >/dev/null &
     pids+=($!)
