@@ -69,9 +69,13 @@ bool TakeDataFolder(const std::string& dataDir, engine::DataDirectoryLock& lock)
 }
 
 // Reads the input script before anything starts (a malformed line is refused with its number)
-// and plays it from start-up on. A ride's script may also press on-screen controls by name.
+// and plays it from start-up on. A ride's script may also press on-screen controls by name; a
+// headless ride without one gets the hand that closes the first ride's controls help.
 bool StartInputScript(const app::CommandLineOptions& options) {
-    if (options.inputScript.empty()) return true;
+    if (options.inputScript.empty()) {
+        if (options.ride && options.headless) game::RideControlScript::Play(game::HeadlessRide::HandsOff());
+        return true;
+    }
     std::string error;
     if (options.ride) {
         auto script = game::RideControlScript::Load(options.inputScript, error);

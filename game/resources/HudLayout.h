@@ -26,6 +26,9 @@ inline constexpr int kOverlaySortingOrder = 20;
 inline constexpr int kCountdownSortingOrder = 30;
 inline constexpr int kResultsSortingOrder = 40;
 
+// The button that closes the first ride's controls help (input scripts press it by this name).
+inline constexpr const char* kControlsHelpCloseName = "Close";
+
 // --- corners and edges -----------------------------------------------------------------------------
 inline constexpr Placement kPauseButton{{0, 1}, {0, 1}, {24, -24}, {72, 72}};
 inline constexpr Placement kScore{{0.5f, 1}, {0.5f, 1}, {0, -14}, {320, 74}};

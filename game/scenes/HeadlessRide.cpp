@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/backend/HeadlessDriver.h"
+#include "game/resources/HudLayout.h"
 #include "game/resources/RideRunTexts.h"
 #include "game/scenes/HeadlessRun.h"
 #include "game/scenes/RideRunner.h"
@@ -19,6 +20,15 @@ bool HeadlessRide::Ride(const RideRequest& request, int frameLimit, std::uint64_
     runner.RunToEnd(driver);
     summary = RideSummary::Collect(runner, runner.framesPlayed(), frameLimit, seed);
     return true;
+}
+
+RideControlScript HeadlessRide::HandsOff() {
+    RideControlScript script;
+    // Past start-up and the ride scene's first frame, when the help is up if it is shown.
+    constexpr double kPress = 0.1, kRelease = 0.2;
+    script.AddControlEvent({kPress, true, HudLayout::kControlsHelpCloseName, 0, false});
+    script.AddControlEvent({kRelease, false, HudLayout::kControlsHelpCloseName, 0, false});
+    return script;
 }
 
 std::string HeadlessRide::Report(const RideSummary& summary) {

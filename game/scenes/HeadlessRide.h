@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/scenes/RideControlScript.h"
 #include "game/scenes/RideRequest.h"
 #include "game/scenes/RideSummary.h"
 
@@ -17,6 +18,11 @@ public:
     // `seed` is the global seed the run was started with (it goes into the summary).
     static bool Ride(const RideRequest& request, int frameLimit, std::uint64_t seed, RideSummary& summary,
                      std::string& error);
+
+    // The hand of a headless ride given no input script: nobody is there to close the first
+    // ride's controls help (which stops time until it is closed), so this closes it at once as a
+    // finger would, and then leaves the bike to itself.
+    static RideControlScript HandsOff();
 
     // The summary followed by where the ride's saves went.
     static std::string Report(const RideSummary& summary);

@@ -66,13 +66,13 @@ private:
     void Press(const ControlEvent& e) {
         const auto held = fingers.find(e.control);
         if (!e.down && held == fingers.end()) {
-            Warn(e, Texts::kControlNotHeld);
+            if (e.warnIfMissing) Warn(e, Texts::kControlNotHeld);
             return;
         }
         const engine::Object* object = engine::Object::Find(e.control);
         const auto* rect = object != nullptr ? object->GetComponent<engine::RectTransform>() : nullptr;
         if (rect == nullptr) {
-            Warn(e, Texts::kControlMissing);
+            if (e.warnIfMissing) Warn(e, Texts::kControlMissing);
             if (!e.down) fingers.erase(held);
             return;
         }
@@ -139,6 +139,12 @@ std::optional<RideControlScript> RideControlScript::Parse(std::string_view text,
     std::stable_sort(script.controls_.begin(), script.controls_.end(),
                      [](const ControlEvent& a, const ControlEvent& b) { return a.time < b.time; });
     return script;
+}
+
+void RideControlScript::AddControlEvent(ControlEvent event) {
+    const auto after = std::upper_bound(controls_.begin(), controls_.end(), event.time,
+                                        [](double time, const ControlEvent& e) { return time < e.time; });
+    controls_.insert(after, std::move(event));
 }
 
 std::optional<RideControlScript> RideControlScript::Load(const std::string& path, std::string& error) {

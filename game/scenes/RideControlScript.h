@@ -26,7 +26,11 @@ struct ControlEvent {
     double time = 0.0;
     bool down = true;
     std::string control;
+    // The script line (0 for an event made in code).
     int line = 0;
+    // A press of a control that is not there (or a release of one not held) is skipped with a
+    // warning, unless it was only wanted in case the control is up.
+    bool warnIfMissing = true;
 };
 
 class RideControlScript {
@@ -36,6 +40,9 @@ public:
     // The script, or nothing with the first fault in `error` ("line 3: ...").
     static std::optional<RideControlScript> Parse(std::string_view text, std::string& error);
     static std::optional<RideControlScript> Load(const std::string& path, std::string& error);
+
+    // Adds a control event, in time order after the events of its time.
+    void AddControlEvent(ControlEvent event);
 
     const engine::InputScript& inputEvents() const { return input_; }
     const std::vector<ControlEvent>& controlEvents() const { return controls_; }

@@ -75,7 +75,7 @@ void RideHudBuilder::BuildPanels(InGameUIManager& hud, engine::RectTransform& ro
     engine::Text* text = Label(*help, "Text", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {480, 160}},
                                HudTexts::kControlsHelpText, L::kLabelFontSize, TextAnchor::MiddleCenter, L::kTextLight);
     text->horizontalOverflow = engine::HorizontalWrapMode::Wrap;
-    AddButton(Place(*help, "Close", {{0.5f, 0}, {0.5f, 0}, {0, 40}, L::kPanelButton}), L::kGood,
+    AddButton(Place(*help, L::kControlsHelpCloseName, {{0.5f, 0}, {0.5f, 0}, {0, 40}, L::kPanelButton}), L::kGood,
               HudTexts::kControlsHelpButton, [&hud] { hud.OnResumeButton(); }, SpriteId::IconCheck);
 
     engine::RectTransform* rate = Dialog(root, "RateUs", HudTexts::kRateUsTitle, hud.rateUsPanel);

@@ -120,6 +120,22 @@ TEST(RideExecutableTest, ARideStoppedByItsFramesSaysSo) {
     EXPECT_EQ(LineOf(run, "  level:"), "  level:       1");
 }
 
+// Nobody closes the first ride's controls help in a headless ride without a script, so the run
+// closes it itself: the bike rides off instead of waiting out every frame behind the help. The
+// next ride, which shows no help, says nothing of the missing button.
+TEST(RideExecutableTest, AHeadlessRideWithoutAScriptGetsPastTheFirstRidesHelp) {
+    testsupport::TempDir dir;
+    for (const char* ride : {"first", "second"}) {
+        SCOPED_TRACE(ride);
+        const GameRun run = RunGame({"--ride", "--headless", "--data-dir", dir.Path(), "--frames", "600", "--seed", "7"});
+        ASSERT_EQ(run.exitCode, CommandLine::kExitOk) << run.errors;
+        const std::string distance = LineOf(run, "  distance:");
+        ASSERT_FALSE(distance.empty()) << run.output;
+        EXPECT_GT(std::stoi(distance.substr(distance.find_first_of("0123456789"))), 20) << run.output;
+        EXPECT_EQ(run.errors.find("warning"), std::string::npos) << run.errors;
+    }
+}
+
 TEST(RideExecutableTest, WhatCannotBeRiddenIsRefusedBeforeTheRideStarts) {
     testsupport::TempDir dir;
     struct Row {
