@@ -7,7 +7,9 @@
 #include "engine/math/Vector3.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyShortcut.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/resources/HudLayout.h"
@@ -75,8 +77,11 @@ void RideHudBuilder::BuildPanels(InGameUIManager& hud, engine::RectTransform& ro
     engine::Text* text = Label(*help, "Text", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {480, 160}},
                                HudTexts::kControlsHelpText, L::kLabelFontSize, TextAnchor::MiddleCenter, L::kTextLight);
     text->horizontalOverflow = engine::HorizontalWrapMode::Wrap;
-    AddButton(Place(*help, L::kControlsHelpCloseName, {{0.5f, 0}, {0.5f, 0}, {0, 40}, L::kPanelButton}), L::kGood,
-              HudTexts::kControlsHelpButton, [&hud] { hud.OnResumeButton(); }, SpriteId::IconCheck);
+    engine::Button* gotIt =
+        AddButton(Place(*help, L::kControlsHelpCloseName, {{0.5f, 0}, {0.5f, 0}, {0, 40}, L::kPanelButton}), L::kGood,
+                  HudTexts::kControlsHelpButton, [&hud] { hud.OnResumeButton(); }, SpriteId::IconCheck);
+    // On the desktop, Enter answers the help as a click on its one button does.
+    gotIt->gameObject()->AddComponent<engine::KeyShortcut>()->key = engine::KeyCode::Return;
 
     engine::RectTransform* rate = Dialog(root, "RateUs", HudTexts::kRateUsTitle, hud.rateUsPanel);
     AddImage(Centre(*rate, "Star", {96, 96}, {0, 30}), L::kAccent, SpriteId::IconStar);

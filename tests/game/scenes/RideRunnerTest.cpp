@@ -9,8 +9,11 @@
 #include "engine/backend/HeadlessDriver.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/resources/HudLayout.h"
 #include "game/resources/RideSceneTexts.h"
 #include "game/resources/RideTexts.h"
 #include "game/resources/SceneNames.h"
@@ -78,6 +81,25 @@ TEST_F(RideRunnerTest, TheRideStopsWhereItShould) {
         Quit();
         SetUp();
     }
+}
+
+// The installation's first ride waits behind the controls help with time stopped; Enter closes
+// it as a click on its button does, and the ride's clock runs again.
+TEST_F(RideRunnerTest, EnterClosesTheFirstRidesHelp) {
+    engine::PlayerPrefs::DeleteKey(RideTexts::kControlsHelpCountKey);
+    RideRunner runner(0);
+    engine::HeadlessDriver driver;
+    runner.Begin();
+    for (int i = 0; i < 5; ++i) driver.RunFrame();
+    const engine::Object* help = engine::Object::Find(HudLayout::kControlsHelpCloseName);
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(engine::Time::timeScale, 0.0f);
+    engine::Input::QueueKey(engine::KeyCode::Return, true);
+    driver.RunFrame();
+    engine::Input::QueueKey(engine::KeyCode::Return, false);
+    for (int i = 0; i < 3; ++i) driver.RunFrame();
+    EXPECT_EQ(engine::Object::Find(HudLayout::kControlsHelpCloseName), nullptr);
+    EXPECT_EQ(engine::Time::timeScale, 1.0f);
 }
 
 TEST_F(RideRunnerTest, ARunThatEndsFirstSaysHow) {
