@@ -125,7 +125,8 @@ int RunRide(const app::CommandLineOptions& options, std::uint64_t seed) {
     const bool watched = !options.headless && !screenshot && engine::PlatformRun::DisplayAvailable();
     if (run.frames == 0 && !watched && !screenshot) run.frames = CommandLine::kDefaultRideFrames;
 
-    game::RideRunner runner(0, !watched);
+    // A screenshot pictures its last frame: the results, once shown, stay up until then.
+    game::RideRunner runner(0, !watched && !screenshot);
     bool begun = false;
     bool earningsSaved = true;
     std::string refused;

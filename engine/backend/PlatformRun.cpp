@@ -43,12 +43,13 @@ RunOutcome PlatformRun::Run(const RunOptions& options) {
                 // The screenshot is of the last frame: asked for before it is drawn.
                 if (screenshot && frames > 1) outcome.framesRun = driver->Run(frames - 1, options.afterFrame);
                 if (screenshot) {
-                    if (outcome.framesRun == frames - 1) {
-                        driver->RequestScreenshot(options.screenshotPath);
-                        if (driver->RunFrame()) {
-                            ++outcome.framesRun;
-                            if (options.afterFrame) options.afterFrame();
-                        }
+                    // A run that its caller ended early (a ride at its results) is pictured on
+                    // the frame after its last; a closed window ends it with no picture.
+                    const bool endedEarly = outcome.framesRun < frames - 1;
+                    driver->RequestScreenshot(options.screenshotPath);
+                    if (driver->RunFrame()) {
+                        ++outcome.framesRun;
+                        if (!endedEarly && options.afterFrame) options.afterFrame();
                     }
                     outcome.ok = driver->screenshotWritten();
                     if (!outcome.ok) outcome.error = "the screenshot '" + options.screenshotPath + "' was not written";

@@ -8,8 +8,8 @@
 //   screenshot       offscreen (SDL's offscreen video driver and Mesa, no display needed):
 //                    `frames` frames (120 when not given), then the last one written as PNG
 // An input script, when given, feeds the run's input in every mode. `afterFrame`, when given, is
-// called after every frame; false from it ends the run there (a screenshot run that ends before
-// its last frame writes no screenshot and says so).
+// called after every frame; false from it ends the run there (a screenshot run then draws one
+// frame more, which it writes; one whose window closed writes none and says so).
 #include <functional>
 #include <string>
 

@@ -24,12 +24,17 @@ bool RideRunner::AfterFrame() {
     if (stop_ != RideStop::Running) return false;
     ++framesPlayed_;
     stop_ = Look();
-    if (stop_ == RideStop::Running && frameLimit_ > 0 && framesPlayed_ >= frameLimit_) stop_ = RideStop::FrameLimit;
+    if (stop_ == RideStop::Running && frameLimit_ > 0 && framesPlayed_ >= frameLimit_) stop_ = EndedBy(RideStop::FrameLimit);
     return stop_ == RideStop::Running;
 }
 
 void RideRunner::RunEnded(bool framesRanOut) {
-    if (stop_ == RideStop::Running) stop_ = framesRanOut ? RideStop::FrameLimit : RideStop::RunStopped;
+    if (stop_ == RideStop::Running) stop_ = EndedBy(framesRanOut ? RideStop::FrameLimit : RideStop::RunStopped);
+}
+
+RideStop RideRunner::EndedBy(RideStop cause) const {
+    // Results that stayed up for someone watching: the ride ended there, whatever ended the run.
+    return RideOutcome::resultsShown ? RideStop::Results : cause;
 }
 
 RideStop RideRunner::RunToEnd(engine::Driver& driver) {

@@ -3,7 +3,8 @@
 // --ride, the ride tests, the ride benchmark): starts the ride of the current ride selection the
 // way the menu does, and after each frame says whether the ride goes on. It stops when
 //   - the ride reached its results (RideOutcome::resultsShown, set by the results), unless a
-//     person is watching: then the results stay up until the player leaves them;
+//     person is watching (or a screenshot is due later): then the results stay up until the
+//     player leaves them, and a run that ends while they are up counts as ended at its results;
 //   - the ride left the ride scenes (home, next mission: the menu);
 //   - its frame limit ran out, or the run around it ended (RunEnded).
 // A restart (the ride scene loaded again) keeps it going: the new ride is the one that counts.
@@ -45,6 +46,8 @@ public:
 private:
     // Where the ride stands now.
     RideStop Look();
+    // How a ride still going on stopped when `cause` ended its run.
+    RideStop EndedBy(RideStop cause) const;
 
     int frameLimit_;
     bool stopAtResults_;

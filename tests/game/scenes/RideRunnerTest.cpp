@@ -64,8 +64,8 @@ TEST_F(RideRunnerTest, TheRideStopsWhereItShould) {
     const Row rows[] = {
         {"nothing ends it: the frame limit", [] {}, true, RideStop::FrameLimit, 50},
         {"its results", RideOutcome::MarkResultsShown, true, RideStop::Results, 11},
-        {"its results while someone watches: they stay up", RideOutcome::MarkResultsShown, false,
-         RideStop::FrameLimit, 50},
+        {"its results while someone watches: they stay up, and the ride ended there", RideOutcome::MarkResultsShown,
+         false, RideStop::Results, 50},
         {"home to the menu", [] { Utility::LoadSceneViaLoadingScreen(SceneNames::kMenuScene); }, true,
          RideStop::LeftRide, 11},
         {"a restart: the new ride goes on", Utility::ReloadRideScene, true, RideStop::FrameLimit, 50},
@@ -114,6 +114,13 @@ TEST_F(RideRunnerTest, ARunThatEndsFirstSaysHow) {
     // A ride that has stopped stays stopped.
     closed.RunEnded(true);
     EXPECT_EQ(closed.stop(), RideStop::RunStopped);
+    // The window closed on results that stayed up: the ride ended at them.
+    RideRunner watched(0, false);
+    watched.Begin();
+    RideOutcome::MarkResultsShown();
+    EXPECT_TRUE(watched.AfterFrame());
+    watched.RunEnded(false);
+    EXPECT_EQ(watched.stop(), RideStop::Results);
 }
 
 TEST_F(RideRunnerTest, TheSummarySaysWhatTheRideEarnedAndHowItStopped) {
