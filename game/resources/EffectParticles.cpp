@@ -13,7 +13,8 @@ using engine::ParticleSpace;
 using engine::Vector3;
 using Sprite = EffectSprite;
 
-constexpr int kRain = 0, kRainDrops = 1, kRainLensDrops = 2, kSnow = 3, kScrapeSparks = 4, kSpeedLines = 5;
+constexpr int kRain = 0, kRainDrops = 1, kRainLensDrops = 2, kSnow = 3, kScrapeSparks = 4, kSpeedLines = 5,
+              kWindStreaks = 6;
 
 // name, local position, local angles, shape, box, radius, cone angle, life, speed, size,
 // colour, end alpha, gravity, space, cap, rate, drawing, length scale, velocity scale, sprite,
@@ -47,6 +48,11 @@ const EffectParticleRow kRows[] = {
     {EffectsTexts::kSpeedLinesName, {0.0f, 0.0f, 0.0f}, {0.0f, 180.0f, 0.0f}, ParticleShape::Box, {14.0f, 6.0f, 1.0f},
      0.0f, 0.0f, 1.1f, 1.4f, 45.0f, 60.0f, 0.015f, 0.02f, Color{1.0f, 1.0f, 1.0f, 0.35f}, 0.0f, 0.0f,
      ParticleSpace::World, 120, 0.0f, ParticleRenderMode::Stretched, 4.0f, 0.05f, Sprite::Streak, true},
+    // Faint gusts flicking past one edge of the view, close to the camera (the object sits beside
+    // the view, a few metres ahead, and faces back at the camera); the wind mirrors it.
+    {EffectsTexts::kWindStreaksName, {3.4f, 0.4f, 7.0f}, {0.0f, 180.0f, 0.0f}, ParticleShape::Box,
+     {1.6f, 3.6f, 1.0f}, 0.0f, 0.0f, 0.3f, 0.45f, 22.0f, 30.0f, 0.008f, 0.012f, Color{1.0f, 1.0f, 1.0f, 0.22f}, 0.0f,
+     0.0f, ParticleSpace::Local, 40, 45.0f, ParticleRenderMode::Stretched, 3.0f, 0.025f, Sprite::Streak, true},
 };
 
 }  // namespace
@@ -57,6 +63,7 @@ const EffectParticleRow& EffectParticles::RainLensDrops() { return kRows[kRainLe
 const EffectParticleRow& EffectParticles::Snow() { return kRows[kSnow]; }
 const EffectParticleRow& EffectParticles::ScrapeSparks() { return kRows[kScrapeSparks]; }
 const EffectParticleRow& EffectParticles::SpeedLines() { return kRows[kSpeedLines]; }
+const EffectParticleRow& EffectParticles::WindStreaks() { return kRows[kWindStreaks]; }
 std::span<const EffectParticleRow> EffectParticles::All() { return kRows; }
 
 }  // namespace game

@@ -51,6 +51,7 @@ public:
     static const EffectParticleRow& Snow();
     static const EffectParticleRow& ScrapeSparks();
     static const EffectParticleRow& SpeedLines();
+    static const EffectParticleRow& WindStreaks();
     static std::span<const EffectParticleRow> All();
 };
 

@@ -14,5 +14,7 @@ inline constexpr const char* kRainLensDropsName = "RainLensDrops";
 inline constexpr const char* kSnowName = "Snow";
 inline constexpr const char* kScrapeSparksName = "ScrapeSparks";
 inline constexpr const char* kSpeedLinesName = "SpeedLines";
+inline constexpr const char* kWindName = "Wind";
+inline constexpr const char* kWindStreaksName = "WindStreaks";
 
 }  // namespace game::EffectsTexts

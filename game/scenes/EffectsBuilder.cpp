@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/TextureFactory.h"
 #include "game/resources/EffectParticles.h"
@@ -57,6 +58,18 @@ engine::Object* EffectsBuilder::MakeParticles(const EffectParticleRow& row, engi
     // Dots use the renderer's own soft dot.
     if (row.sprite == EffectSprite::Streak) p->texture = StreakTexture();
     return object;
+}
+
+engine::Object* EffectsBuilder::BuildWind(engine::Transform& camera) {
+    engine::Object* wind = engine::Object::Create(EffectsTexts::kWindName);
+    wind->transform().SetParent(&camera, false);
+    const EffectParticleRow& row = EffectParticles::WindStreaks();
+    MakeParticles(row, &wind->transform());
+    engine::Object* left = MakeParticles(row, &wind->transform());
+    const engine::Vector3 at = row.localPosition;
+    left->transform().SetLocalPosition({-at.x, at.y, at.z});
+    wind->SetActive(false);
+    return wind;
 }
 
 VisualEffects* EffectsBuilder::Build(engine::Object& owner) {

@@ -42,6 +42,7 @@ struct RideSceneContext {
     engine::Object* road = nullptr;
     engine::Object* traffic = nullptr;
     engine::Object* weather = nullptr;
+    engine::Object* wind = nullptr;
     // BuildHud: the display's canvas, and the area of it where the on-screen ride controls go.
     engine::Object* hudCanvas = nullptr;
     engine::RectTransform* controlArea = nullptr;

@@ -18,6 +18,7 @@ void BuildRideFlow(RideSceneContext& context) {
     engine::Object* flowObject = engine::Object::Create(RideSceneTexts::kFlowObject);
     auto* flow = flowObject->AddComponent<GameUI>();
     for (engine::Object* light : context.streetLights) flow->streetLights.emplace_back(light);
+    flow->windEffect = context.wind;
     // It puts up the display's layout of on-screen controls that the control option chooses.
     auto* settings = flowObject->AddComponent<SettingsUIManager>();
     for (std::size_t i = 0; i < settings->controllersNew.size(); ++i) {

@@ -13,7 +13,11 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "game/resources/RideTexts.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "game/ride/BikeController.h"
+#include "game/ride/GameUI.h"
 #include "game/ride/GameOverManager.h"
 #include "game/ride/PlayManager.h"
 #include "game/ride/RideOutcome.h"
@@ -76,6 +80,31 @@ TEST_F(RideModesTest, EndlessAndTimeTrialEndAtTheResultsOfTheirCrashAndRelaxRide
         }
         Quit();
     }
+}
+
+// The wind gusts past the view while the bike goes faster than 60 km/h, and not before.
+TEST_F(RideModesTest, TheWindBlowsPastTheCameraAtSpeed) {
+    RideRunner runner(kFrames);
+    Begin(Mode::Endless, runner);
+    engine::HeadlessDriver driver;
+    driver.RunFrame();
+    runner.AfterFrame();
+    GameUI* flow = GameUI::GetInstance();
+    ASSERT_NE(flow, nullptr);
+    const engine::Object* wind = flow->windEffect.Get();
+    ASSERT_NE(wind, nullptr);
+    ASSERT_NE(engine::Camera::main(), nullptr);
+    EXPECT_EQ(wind->transform().parent(), &engine::Camera::main()->transform());
+    EXPECT_FALSE(wind->activeSelf());
+    const BikeController* bike = PlayManager::CachedInstance()->playerBike.Get();
+    ASSERT_NE(bike, nullptr);
+    for (int i = 0; i < 60 * 30 && bike->GetDisplaySpeed() <= 61.0f; ++i) {
+        driver.RunFrame();
+        runner.AfterFrame();
+    }
+    ASSERT_GT(bike->GetDisplaySpeed(), 61.0f);
+    driver.RunFrame();
+    EXPECT_TRUE(wind->activeSelf());
 }
 
 TEST_F(RideModesTest, ATimeTrialEndsWhenItsTimeRunsOut) {
