@@ -119,6 +119,7 @@ void InGameUIManager::SetPausePanelActive(bool active) { SetShown(pausePanel, ac
 void InGameUIManager::SetRidePanelsActive(bool active) {
     SetShown(inGamePanel, active);
     SetShown(controlPanel, active);
+    if (active) ShowEndMessage(nullptr);
 }
 
 void InGameUIManager::SetScoreActive(bool active) { SetShown(ScoreImage, active); }
@@ -276,9 +277,15 @@ void InGameUIManager::ShowPopUpMessage(const std::string& text, bool right, bool
     // Every pop-up is busy: the message is dropped.
 }
 
-void InGameUIManager::ShowCrashedPopUp() { SetShown(crashedPopUp, true); }
-void InGameUIManager::ShowTimeUpPopUp() { SetShown(timeUpPopUp, true); }
-void InGameUIManager::Completed() { SetShown(completedPopUp, true); }
+void InGameUIManager::ShowCrashedPopUp() { ShowEndMessage(crashedPopUp.Get()); }
+void InGameUIManager::ShowTimeUpPopUp() { ShowEndMessage(timeUpPopUp.Get()); }
+void InGameUIManager::Completed() { ShowEndMessage(completedPopUp.Get()); }
+
+void InGameUIManager::ShowEndMessage(const engine::Object* message) {
+    for (const engine::Ref<engine::Object>* end : {&crashedPopUp, &timeUpPopUp, &completedPopUp}) {
+        SetShown(*end, end->Get() == message && message != nullptr);
+    }
+}
 
 void InGameUIManager::RestartSplashCanvas() {
     if (gameObject()->activeInHierarchy()) StartRoutine(SplashCanvasRestartRoutine());

@@ -108,6 +108,8 @@ public:
 
     // --- pop-ups ---
     std::vector<engine::Ref<PopUpAnimation>> popUpAnimation;
+    // The message of how the ride ended, shown over the hidden ride panels until the ride goes
+    // on or the offer or the results take the screen.
     engine::Ref<engine::Object> crashedPopUp, timeUpPopUp, completedPopUp;
 
     // --- crash overlays ---
@@ -135,6 +137,8 @@ public:
 
     // --- display operations ---
     void SetPausePanelActive(bool active);
+    // The in-ride panel and the control panel; when they come back the ride goes on, and the
+    // message of its end goes.
     void SetRidePanelsActive(bool active);
     void SetScoreActive(bool active);
     void SetComboActive(bool active);
@@ -165,6 +169,7 @@ public:
     void OnCheckpointReached(const std::string& text);
     // right: on the right side; addSeconds: the seconds suffix is appended.
     void ShowPopUpMessage(const std::string& text, bool right, bool addSeconds);
+    // The message of how the ride ended; one at a time.
     void ShowCrashedPopUp();
     void ShowTimeUpPopUp();
     void Completed();
@@ -208,6 +213,8 @@ private:
     // The bike's progress along the checkpoint bar, 0..1.
     float TrackProgress() const;
     float TrackWidth() const;
+    // Shows this end-of-ride message (null: none) and hides the others.
+    void ShowEndMessage(const engine::Object* message);
 
     engine::Routine RideCountdownRoutine();
     engine::Routine MissionIntroRoutine();

@@ -90,7 +90,7 @@ RideHud RideHudBuilder::Build() {
     BuildWidgets(*hud, *panel, out);
     BuildGauges(*hud, *panel, out);
     BuildObjectives(*hud, *panel, out);
-    BuildMessages(*hud, *panel);
+    BuildMessages(*hud, *panel, rootRect);
     BuildPanels(*hud, rootRect);
     BuildOverlays(*hud);
     out.countdown = BuildCountdown();
@@ -294,7 +294,7 @@ void RideHudBuilder::BuildObjectives(InGameUIManager& hud, engine::RectTransform
     FadeAfterShown(reached);
 }
 
-void RideHudBuilder::BuildMessages(InGameUIManager& hud, engine::RectTransform& panel) {
+void RideHudBuilder::BuildMessages(InGameUIManager& hud, engine::RectTransform& panel, engine::RectTransform& root) {
     for (int i = 0; i < L::kPopUpCount; ++i) {
         engine::RectTransform* slot = Centre(panel, "PopUpSlot", {0, 0}, L::kPopUpSlots[i]);
         engine::RectTransform* rect = Centre(*slot, "PopUp", L::kPopUpSize);
@@ -320,8 +320,9 @@ void RideHudBuilder::BuildMessages(InGameUIManager& hud, engine::RectTransform& 
         {"TimeUpPopUp", HudTexts::kTimeUpMessage, L::kAccent, &InGameUIManager::timeUpPopUp},
         {"CompletedPopUp", HudTexts::kCompletedMessage, L::kGood, &InGameUIManager::completedPopUp},
     };
+    engine::RectTransform* endMessages = Fill(root, "EndMessages");
     for (const auto& message : messages) {
-        engine::RectTransform* rect = Place(panel, message.name, L::kBigMessage);
+        engine::RectTransform* rect = Place(*endMessages, message.name, L::kBigMessage);
         AddText(rect, message.text, L::kBigMessageFontSize, TextAnchor::MiddleCenter, message.colour, true);
         hud.*message.widget = Hidden(rect);
     }

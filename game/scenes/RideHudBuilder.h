@@ -37,7 +37,9 @@ private:
     static void BuildWidgets(InGameUIManager& hud, engine::RectTransform& panel, RideHud& out);
     static void BuildGauges(InGameUIManager& hud, engine::RectTransform& panel, RideHud& out);
     static void BuildObjectives(InGameUIManager& hud, engine::RectTransform& panel, RideHud& out);
-    static void BuildMessages(InGameUIManager& hud, engine::RectTransform& panel);
+    // The floating messages ride in the in-ride panel; the end-of-ride messages in a layer of
+    // their own over it, which stays while the ride panels are hidden.
+    static void BuildMessages(InGameUIManager& hud, engine::RectTransform& panel, engine::RectTransform& root);
     static void BuildPanels(InGameUIManager& hud, engine::RectTransform& root);
     static void BuildOverlays(InGameUIManager& hud);
     static CountDownAnimation* BuildCountdown();

@@ -1,14 +1,18 @@
 // `overtake --ride` run as a player (or CI) runs it: the same ride, seed and input script give
 // the same summary in every process; what cannot be ridden is refused before anything starts;
-// the shipped script completes the first career level and its earnings are there in the next run.
+// the shipped scripts, played by the commands in their headers, end as those headers say and
+// what they earned or paid is there in the next run.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "game/ride/ReviveManager.h"
 #include "tests/support/GameProcess.h"
 #include "tests/support/TempDir.h"
 
@@ -34,6 +38,42 @@ std::string WriteScript(const testsupport::TempDir& dir, const std::string& text
     const std::string path = dir.File("ride.txt");
     std::ofstream(path) << text;
     return path;
+}
+
+// The whole number on a line of the output (digit groups joined), or -1 when there is none.
+int NumberOn(const GameRun& run, const char* label) {
+    const std::string line = LineOf(run, label);
+    const std::size_t digit = line.find_first_of("0123456789");
+    if (digit == std::string::npos) return -1;
+    std::string digits;
+    for (std::size_t i = digit; i < line.size(); ++i) {
+        if (std::isdigit(static_cast<unsigned char>(line[i]))) {
+            digits += line[i];
+        } else if (line[i] != ',') {
+            break;
+        }
+    }
+    return std::stoi(digits);
+}
+
+// The arguments of the command in a shipped script's header (the comment line that starts
+// with the executable's name), with the script's own path made absolute.
+std::vector<std::string> HeaderCommand(const std::string& scriptPath) {
+    std::ifstream file(scriptPath);
+    std::vector<std::string> arguments;
+    for (std::string line; std::getline(file, line);) {
+        std::istringstream words(line);
+        std::string hash, program;
+        if (!(words >> hash >> program) || hash != "#" || program != "overtake") continue;
+        for (std::string word; words >> word;) {
+            if (!arguments.empty() && arguments.back() == "--input-script") {
+                word = std::string(OVERTAKE_SOURCE_DIR) + "/" + word;
+            }
+            arguments.push_back(word);
+        }
+        break;
+    }
+    return arguments;
 }
 
 std::vector<std::string> Ride(const std::string& dataDir, std::vector<std::string> more) {
@@ -80,10 +120,8 @@ TEST(RideExecutableTest, TheShippedScriptCompletesTheFirstCareerLevelInTimeAndIt
     const std::string time = LineOf(run, "  time:");
     ASSERT_FALSE(time.empty()) << run.output;
     EXPECT_LT(std::stof(time.substr(time.find_first_of("0123456789"))), 75.0f) << time;
-    const std::string earned = LineOf(run, "  cash earned:");
-    ASSERT_FALSE(earned.empty());
-    const int cash = std::stoi(earned.substr(earned.find_first_of("0123456789")));
-    EXPECT_GT(cash, 0);
+    const int cash = NumberOn(run, "  cash earned:");
+    EXPECT_GT(cash, 0) << run.output;
 
     const GameRun again = RunGame(second);
     EXPECT_EQ(SummaryOf(again), SummaryOf(run));
@@ -91,14 +129,56 @@ TEST(RideExecutableTest, TheShippedScriptCompletesTheFirstCareerLevelInTimeAndIt
     const GameRun next = RunGame({"--headless", "--frames", "5", "--data-dir", dir.File("a")});
     ASSERT_EQ(next.exitCode, CommandLine::kExitOk) << next.errors;
     const GameRun fresh = RunGame({"--headless", "--frames", "5", "--data-dir", dir.File("fresh")});
-    const auto valueOf = [](const GameRun& r, const char* label) {
-        const std::string line = LineOf(r, label);
-        return line.empty() ? -1 : std::stoi(line.substr(line.find_first_of("0123456789")));
-    };
-    EXPECT_EQ(valueOf(next, "  cash:"), valueOf(fresh, "  cash:") + cash) << next.output;
+    EXPECT_EQ(NumberOn(next, "  cash:"), NumberOn(fresh, "  cash:") + cash) << next.output;
     // The level's gold reward too.
-    EXPECT_GT(valueOf(next, "  gold:"), valueOf(fresh, "  gold:")) << next.output;
+    EXPECT_GT(NumberOn(next, "  gold:"), NumberOn(fresh, "  gold:")) << next.output;
 }
+
+struct ShippedRevive {
+    const char* script;
+    const char* result;
+    int crashes;
+    int paidRevives;
+};
+
+void PrintTo(const ShippedRevive& row, std::ostream* out) { *out << row.script; }
+
+class ShippedReviveScriptTest : public ::testing::TestWithParam<ShippedRevive> {};
+
+// A crash that revives by itself, the time running out, the revive offer and its answer (the
+// in-process ride tests follow these rides frame by frame); here, the real command's word on it.
+TEST_P(ShippedReviveScriptTest, ItsHeadersCommandEndsTheRideAsItSaysAndTheBalanceIsSaved) {
+    const ShippedRevive& row = GetParam();
+    testsupport::TempDir dir;
+    std::vector<std::string> command = HeaderCommand(std::string(OVERTAKE_SOURCE_DIR) + "/data/scripts/" + row.script);
+    ASSERT_FALSE(command.empty()) << row.script << " has no command in its header";
+    int added = 0;
+    for (std::size_t i = 0; i + 1 < command.size(); ++i) {
+        if (command[i] == "--add-cash") added = std::stoi(command[i + 1]);
+    }
+    command.insert(command.end(), {"--data-dir", dir.File("ride")});
+    const GameRun run = RunGame(command);
+    ASSERT_EQ(run.exitCode, CommandLine::kExitOk) << run.output << run.errors;
+    EXPECT_EQ(LineOf(run, "  result:"), std::string("  result:      ") + row.result) << run.output;
+    EXPECT_EQ(NumberOn(run, "  crashes:"), row.crashes) << run.output;
+    // Every control the script presses was there when it pressed it.
+    EXPECT_EQ(run.errors, "");
+
+    const GameRun next = RunGame({"--headless", "--frames", "5", "--data-dir", dir.File("ride")});
+    const GameRun fresh = RunGame({"--headless", "--frames", "5", "--data-dir", dir.File("fresh")});
+    const int earned = NumberOn(run, "  cash earned:");
+    ASSERT_GE(earned, 0) << run.output;
+    EXPECT_EQ(NumberOn(next, "  cash:"),
+              NumberOn(fresh, "  cash:") + added - row.paidRevives * game::ReviveManager::RevivePrice() + earned)
+        << next.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, ShippedReviveScriptTest,
+                         ::testing::Values(ShippedRevive{"career-revive-for-cash.txt", "completed", 2, 1},
+                                           ShippedRevive{"career-give-up.txt", "not completed", 0, 0}),
+                         [](const ::testing::TestParamInfo<ShippedRevive>& info) {
+                             return info.index == 0 ? "ReviveForCash" : "GiveUp";
+                         });
 
 TEST(RideExecutableTest, ARideWithoutASeedPrintsTheOneThatPlaysItAgain) {
     testsupport::TempDir dir;

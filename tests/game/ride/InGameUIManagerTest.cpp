@@ -287,6 +287,36 @@ TEST_F(InGameUIManagerTest, MoreCheckpointsThanMarkersAndEmptyArraysReadNothingO
     EXPECT_EQ(hud->lastBoostState, 3);
 }
 
+// --- the message of the ride's end -------------------------------------------------------------------
+
+// The end of a ride hides the ride panels and then shows how it ended: the message must be on
+// the screen while they are hidden (not inside them), one at a time when a second end comes in
+// the same wait, and gone once the ride goes on.
+TEST_F(InGameUIManagerTest, TheEndMessageShowsAloneOverTheHiddenPanelsAndGoesWhenTheRideGoesOn) {
+    Start(Mode::Career);
+    const struct {
+        const char* name;
+        void (InGameUIManager::*show)();
+        engine::Ref<engine::Object> InGameUIManager::*message;
+    } ends[] = {
+        {"crashed", &InGameUIManager::ShowCrashedPopUp, &InGameUIManager::crashedPopUp},
+        {"time up", &InGameUIManager::ShowTimeUpPopUp, &InGameUIManager::timeUpPopUp},
+        {"completed", &InGameUIManager::Completed, &InGameUIManager::completedPopUp},
+    };
+    const auto onScreen = [this](engine::Ref<engine::Object> InGameUIManager::*message) {
+        const engine::Object* o = ((*hud).*message).Get();
+        return o != nullptr && o->activeInHierarchy();
+    };
+    hud->SetRidePanelsActive(false);
+    for (const auto& end : ends) {
+        SCOPED_TRACE(end.name);
+        ((*hud).*end.show)();
+        for (const auto& other : ends) EXPECT_EQ(onScreen(other.message), &other == &end) << other.name;
+    }
+    hud->SetRidePanelsActive(true);
+    for (const auto& end : ends) EXPECT_FALSE(onScreen(end.message)) << end.name;
+}
+
 // --- crash overlays ------------------------------------------------------------------------------------
 
 TEST_F(InGameUIManagerTest, WithoutBloodOnlyAGlassCrackShowsAndItFadesOutOverFiveSeconds) {
