@@ -15,6 +15,7 @@
 #include "game/resources/RideRulesTexts.h"
 #include "game/resources/RideTexts.h"
 #include "game/ride/GameUI.h"
+#include "game/ride/InGameUIManager.h"
 #include "game/ride/RideOutcome.h"
 #include "game/ride/HudWidgets.h"
 #include "game/ride/PlayManager.h"
@@ -140,6 +141,7 @@ void GameOverManager::ShowResults() {
     SetShown(levelInfo, false);
     SetLabel(levelText, std::to_string(Levels::GetInstance()->selectedMissionIndex + 1));
     SetShown(gameOverPanel, true);
+    if (InGameUIManager* hud = InGameUIManager::Instance.Get()) hud->HideEndMessage();
     SoundController* sound = SoundController::GetInstance();
     sound->StopAll(true, false);
     sound->PlayMenuMusic();

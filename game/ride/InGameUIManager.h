@@ -108,8 +108,8 @@ public:
 
     // --- pop-ups ---
     std::vector<engine::Ref<PopUpAnimation>> popUpAnimation;
-    // The message of how the ride ended, shown over the hidden ride panels until the ride goes
-    // on or the offer or the results take the screen.
+    // The message of how the ride ended, shown over the hidden ride panels (and under the revive
+    // offer) until the ride goes on or the results take the screen.
     engine::Ref<engine::Object> crashedPopUp, timeUpPopUp, completedPopUp;
 
     // --- crash overlays ---
@@ -173,6 +173,8 @@ public:
     void ShowCrashedPopUp();
     void ShowTimeUpPopUp();
     void Completed();
+    // The results take the screen: the message of the ride's end goes.
+    void HideEndMessage() { ShowEndMessage(nullptr); }
     void RestartSplashCanvas();
     void ShowCrashEffects();
     void FadeCrashEffects();

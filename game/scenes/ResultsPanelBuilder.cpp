@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIParticleSystem.h"
 #include "game/resources/HudLayout.h"
 #include "game/resources/HudTexts.h"
 #include "game/ride/GameOverAnimation.h"
@@ -65,17 +66,35 @@ engine::RectTransform* PanelButton(engine::Transform& card, const char* name, co
     return rect;
 }
 
-// Bursts of confetti left and right of the card, shown on a record or a completed level.
+// Bursts of confetti left and right of the card, shown on a record or a completed level: spinning
+// pieces thrown up that flutter down and fade, and a few more while the results stay up.
 engine::Object* Confetti(engine::Transform& panel, const char* name, float side) {
     static constexpr engine::Color kColours[] = {engine::Color::Hex(0xffb52e), engine::Color::Hex(0x37c46b),
                                                  engine::Color::Hex(0x2f9bff), engine::Color::Hex(0xff4fa3)};
-    engine::RectTransform* burst = Place(panel, name, {{0.5f, 0.5f}, {0.5f, 0.5f}, {side * 470.0f, 120.0f}, {200, 300}});
-    for (int i = 0; i < 14; ++i) {
-        const float x = static_cast<float>((i * 37) % 180) - 90.0f;
-        const float y = static_cast<float>((i * 71) % 280) - 140.0f;
-        engine::RectTransform* piece = Centre(*burst, "Piece", {10, 18}, {x, y});
-        piece->SetLocalEulerAngles({0, 0, static_cast<float>(i * 47)});
-        AddImage(piece, kColours[i % 4]);
+    engine::RectTransform* burst = Place(panel, name, {{0.5f, 0.5f}, {0.5f, 0.5f}, {side * 470.0f, -40.0f}, {200, 300}});
+    for (const engine::Color& colour : kColours) {
+        auto* pieces = Fill(*burst, "Pieces")->gameObject()->AddComponent<engine::UIParticleSystem>();
+        pieces->burstCount = 9;
+        pieces->emissionRate = 3.0f;
+        pieces->loop = true;
+        pieces->duration = 2.0f;
+        pieces->lifetimeMin = 1.8f;
+        pieces->lifetimeMax = 2.6f;
+        pieces->speedMin = 380.0f;
+        pieces->speedMax = 620.0f;
+        // Up and in, towards the card.
+        pieces->direction = 90.0f - side * 12.0f;
+        pieces->spread = 50.0f;
+        pieces->gravity = {0.0f, -420.0f};
+        pieces->sizeMin = 9.0f;
+        pieces->sizeMax = 15.0f;
+        pieces->endSizeFactor = 1.0f;
+        pieces->spinMin = -540.0f;
+        pieces->spinMax = 540.0f;
+        pieces->startColor = colour;
+        pieces->endColor = colour.WithAlpha(0.0f);
+        // The results run whatever the ride left the clock at.
+        pieces->useUnscaledTime = true;
     }
     burst->gameObject()->SetActive(false);
     return burst->gameObject();

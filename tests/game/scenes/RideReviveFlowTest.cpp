@@ -253,6 +253,12 @@ TEST_P(RideReviveFlowTest, TheShippedScriptTellsItsStoryInOrderAndItsOutcomeIsSa
     }
     const GameOverManager* results = GameOverManager::Instance.Get();
     ASSERT_NE(results, nullptr);
+    // The results take the screen alone: the message of the ride's end has gone.
+    const InGameUIManager* hud = InGameUIManager::Instance.Get();
+    ASSERT_NE(hud, nullptr);
+    for (const engine::Ref<engine::Object>* end : {&hud->crashedPopUp, &hud->timeUpPopUp, &hud->completedPopUp}) {
+        EXPECT_FALSE(end->Get() != nullptr && end->Get()->activeInHierarchy());
+    }
     const int cashAtEnd = cashAtStart - ride.paidRevives * price + results->finalEarnings;
     EXPECT_EQ(PlayerProgress::cash, cashAtEnd);
 
