@@ -209,6 +209,7 @@ void PhysicsWorld::Reset() {
     queriesHitTriggers = true;
     structureDirty_ = true;
     tableDirty_ = false;
+    posesTaken_ = false;
 }
 
 BodyProxy* PhysicsWorld::AddProxy(std::unique_ptr<BodyProxy> proxy) {
@@ -352,6 +353,7 @@ void PhysicsWorld::SyncStructure() {
             mine->parts.assign(1, part);
             mine->Build();
             mine->ownerMatrixKnown = false;
+            posesTaken_ = false;
         }
     }
 
@@ -364,6 +366,7 @@ void PhysicsWorld::SyncStructure() {
             p->parts = p->wanted;
             p->Build();
             p->ownerMatrixKnown = false;
+            posesTaken_ = false;
         }
     }
 }
@@ -434,6 +437,8 @@ void PhysicsWorld::SyncBodies() {
 }
 
 void PhysicsWorld::SyncPoses() {
+    posesTakenAt_ = Transform::ChangeCount();
+    posesTaken_ = true;
     bool moved = false;  // a static collider moved
     for (auto& up : proxies_) {
         BodyProxy& p = *up;
@@ -478,7 +483,7 @@ void PhysicsWorld::Sync() {
 void PhysicsWorld::SyncForQuery() {
     if (structureDirty_ || tableDirty_) {
         Sync();
-    } else if (dynamics_) {
+    } else if (dynamics_ && !(posesTaken_ && posesTakenAt_ == Transform::ChangeCount())) {
         SyncPoses();
     }
 }

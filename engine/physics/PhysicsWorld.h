@@ -111,6 +111,10 @@ private:
     std::uint32_t layerTable_[32];
     bool structureDirty_ = true;
     bool tableDirty_ = false;
+    // Transform::ChangeCount when SyncPoses last took every pose: while it stands, no pose can
+    // differ from what the proxies hold.
+    std::uint64_t posesTakenAt_ = 0;
+    bool posesTaken_ = false;
 };
 
 // A joint as built: its rest frames survive rebuilds of the bodies, so limits stay measured
