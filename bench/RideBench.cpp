@@ -3,10 +3,12 @@
 // percentile, microseconds), simulated seconds per wall second, and the process's peak memory.
 // Targets: at most 170 microseconds a frame, at least 500 times real time, at most 64 MB.
 //
-// The ride runs ten simulated seconds before the measurement so that the traffic has spawned;
-// a ride that stops (a crash into the results) is started again between two frames. Peak memory
-// is the whole process's: run this benchmark alone (--benchmark_filter=HeadlessRide) to read the
-// ride's own.
+// The player has seen the first ride's controls help before (it stops time until it is closed),
+// so the measured frames are frames of riding; game_s says how much game time they rode. The
+// ride runs ten simulated seconds before the measurement so that the traffic has spawned; a ride
+// that stops (a crash into the results) is started again between two frames. Peak memory is the
+// whole process's: run this benchmark alone (--benchmark_filter=HeadlessRide) to read the ride's
+// own.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -21,7 +23,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/resources/RideTexts.h"
 #include "game/ride/RideOutcome.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/RideRequest.h"
@@ -40,6 +44,7 @@ constexpr int kMeasuredFrames = 3600;  // one minute of riding at 60 frames a se
 void StartGame() {
     engine::PlayerPrefs::Close();
     engine::PlayerPrefs::DeleteAll();  // a store in memory: nothing of the benchmark is kept
+    engine::PlayerPrefs::SetInt(game::RideTexts::kControlsHelpCountKey, 1);
     engine::Engine::Reset();
     game::RideSettings::ResetToClassDefaults();
     game::GameSettings::ResetToClassDefaults();
@@ -84,6 +89,7 @@ void BM_HeadlessRideFrameAtPeakTraffic(benchmark::State& state) {
     std::vector<double> micros;
     micros.reserve(kMeasuredFrames);
     double wallSeconds = 0.0;
+    double gameSeconds = 0.0;  // near 0 would mean the measured ride stood still
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         driver.RunFrame();
@@ -91,6 +97,7 @@ void BM_HeadlessRideFrameAtPeakTraffic(benchmark::State& state) {
         state.SetIterationTime(took.count());
         wallSeconds += took.count();
         micros.push_back(took.count() * 1e6);
+        gameSeconds += engine::Time::deltaTime;
         if (!runner->AfterFrame()) {
             runner = std::make_unique<game::RideRunner>(0);
             BeginPeakRide(*runner, driver);
@@ -105,6 +112,7 @@ void BM_HeadlessRideFrameAtPeakTraffic(benchmark::State& state) {
     state.counters["p99_us"] = at(0.99);
     state.counters["realtime_x"] = wallSeconds > 0.0 ? simulated / wallSeconds : 0.0;
     state.counters["peak_MB"] = PeakMegabytes();
+    state.counters["game_s"] = gameSeconds;
     state.SetLabel("targets: median and p99 <= 170 us, realtime_x >= 500, peak_MB <= 64");
     engine::Engine::Reset();
 }

@@ -40,6 +40,7 @@ public:
     bool BeginFrame() override;
     float FrameTime() override;
     void EndFrame() override;
+    bool DrawsFrames() const override { return true; }
 
     // Draws the current state into the back buffer without showing it (drawing tests).
     void Draw();

@@ -7,7 +7,7 @@ namespace engine {
 
 bool Driver::RunFrame() {
     if (Application::quitRequested() || !BeginFrame()) return false;
-    Engine::Frame(FrameTime());
+    Engine::Frame(FrameTime(), DrawsFrames());
     EndFrame();
     return true;
 }

@@ -21,6 +21,8 @@ public:
     virtual float FrameTime() = 0;
     // After the frame: draw and show it (desktop), or nothing (headless).
     virtual void EndFrame() = 0;
+    // Whether EndFrame draws the frame; frames that are not drawn build no draw lists.
+    virtual bool DrawsFrames() const = 0;
 
     // One frame; false when the driver stopped before running it.
     bool RunFrame();

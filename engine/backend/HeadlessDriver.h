@@ -28,6 +28,9 @@ public:
     bool BeginFrame() override { return true; }
     float FrameTime() override { return frameSeconds_ > 0.0f ? frameSeconds_ : DefaultFrameTime(); }
     void EndFrame() override {}
+    // Nothing draws a headless run; the static helpers above do build the draw lists, for tests
+    // that look at what would be drawn.
+    bool DrawsFrames() const override { return false; }
 
 private:
     float frameSeconds_;

@@ -36,6 +36,10 @@ void Component::StopAllRoutines() { detail::RoutineScheduler::Get().StopAll(this
 
 int Component::RunningRoutineCount() const { return detail::RoutineScheduler::Get().RunningCount(this); }
 
+void Component::FixedUpdate() { detail::Lifecycle::Get().NoteIdleCallback(*this, Callback::FixedUpdate); }
+void Component::Update() { detail::Lifecycle::Get().NoteIdleCallback(*this, Callback::Update); }
+void Component::LateUpdate() { detail::Lifecycle::Get().NoteIdleCallback(*this, Callback::LateUpdate); }
+
 void Component::Invoke(Callback callback, detail::RuntimeKey) {
     switch (callback) {
         case Callback::Awake: Awake(); break;

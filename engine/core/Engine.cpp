@@ -15,9 +15,11 @@
 
 namespace engine {
 
-void Engine::Frame(float realDeltaSeconds) { detail::FrameLoop::Get().Frame(realDeltaSeconds); }
+void Engine::Frame(float realDeltaSeconds, bool drawn) { detail::FrameLoop::Get().Frame(realDeltaSeconds, drawn); }
 
 bool Engine::InFrame() { return detail::FrameLoop::Get().InFrame(); }
+
+bool Engine::FrameDrawn() { return detail::FrameLoop::Get().FrameDrawn(); }
 
 void Engine::Reset() {
     auto& loop = detail::FrameLoop::Get();

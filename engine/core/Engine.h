@@ -8,10 +8,14 @@ namespace engine {
 
 class Engine {
 public:
-    // Runs one frame that took `realDeltaSeconds` of real time.
-    static void Frame(float realDeltaSeconds);
+    // Runs one frame that took `realDeltaSeconds` of real time. `drawn`: whether anything will
+    // draw it; a frame nobody draws (a headless run's) builds no draw lists in its Render phase,
+    // while everything the game reads (layout, rectangles, state) is kept as in a drawn frame.
+    static void Frame(float realDeltaSeconds, bool drawn = true);
     // True while Frame runs.
     static bool InFrame();
+    // Whether the frame running now (or the last one) is drawn.
+    static bool FrameDrawn();
 
     // Destroys every scene and object and returns the engine's state (scenes, templates, hooks,
     // and every registered module: time, random streams, log, application facts, quality,

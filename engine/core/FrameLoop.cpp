@@ -21,7 +21,8 @@
 //      allowed switches its scene here, after a destroy flush); the destroy flush (OnDisable,
 //      OnDestroy, then the objects go); a pending scene switch runs (old scenes unloaded, the
 //      new one built, every Awake of it, then OnEnable; a switch that the new scene asks for
-//      follows at once); Render phase (drawing).
+//      follows at once); Render phase (drawing: a frame that nothing draws, Engine::FrameDrawn
+//      false, lays the canvases out but builds no draw lists).
 // In each phase the modules registered for it run first (by their Order), then the frame hooks.
 //
 // Within each phase, components run by ExecutionOrder() then creation order. A component created
@@ -133,9 +134,10 @@ int FrameLoop::RunFixedSteps(double scaledDt) {
     return steps;
 }
 
-void FrameLoop::Frame(float realDt) {
+void FrameLoop::Frame(float realDt, bool drawn) {
     if (!std::isfinite(realDt) || realDt < 0.0f) realDt = 0.0f;
     inFrame_ = true;
+    drawn_ = drawn;
     ++Time::frameCount;
 
     float scale = Time::timeScale;
@@ -197,6 +199,7 @@ void FrameLoop::Reset() {
         posted_.clear();
     }
     fixedAccumulator_ = 0.0;
+    drawn_ = true;
 }
 
 }  // namespace engine::detail

@@ -14,8 +14,9 @@ class FrameLoop {
 public:
     static FrameLoop& Get();
 
-    void Frame(float realDeltaSeconds);
+    void Frame(float realDeltaSeconds, bool drawn);
     bool InFrame() const { return inFrame_; }
+    bool FrameDrawn() const { return drawn_; }
 
     int AddHook(FramePhase phase, std::function<void()> callback);
     void RemoveHook(int id);
@@ -46,6 +47,7 @@ private:
     std::vector<std::function<void()>> posted_;
     double fixedAccumulator_ = 0.0;
     bool inFrame_ = false;
+    bool drawn_ = true;
 };
 
 }  // namespace engine::detail

@@ -124,6 +124,7 @@ bool Lifecycle::AttachTransform(Object& obj, std::unique_ptr<Component> componen
 void Lifecycle::Register(Component* c) {
     if (!c->ReceivesCallbacks()) return;
     registry_.insert(std::upper_bound(registry_.begin(), registry_.end(), c, ComesBefore), c);
+    phaseListsStale_ = true;
     if (wakeBatchDepth_ > 0) {
         // Woken with the rest of the batch, wherever its object ends up (it may be moved to the
         // persistent scene, or be an existing object a scene builder adds to).
@@ -141,6 +142,7 @@ void Lifecycle::RemoveFromRegistry(Component* c) {
     } else {
         std::erase(registry_, c);  // its execution order changed since it was attached
     }
+    phaseListsStale_ = true;
 }
 
 void Lifecycle::AwakeAndEnable(Component* c) {
@@ -152,7 +154,9 @@ void Lifecycle::AwakeAndEnable(Component* c) {
     const State s = c->lifecycleState();
     if (c->enabled() && HasAwoken(s) && !IsEnabledNotified(s) && c->gameObject()->activeInHierarchy() &&
         !c->isDestroyRequested()) {
-        c->SetLifecycleState(AfterEnable(s), RuntimeKey{});
+        const State next = AfterEnable(s);
+        if (next == State::Enabled) startDue_ = true;
+        c->SetLifecycleState(next, RuntimeKey{});
         Call(c, Callback::OnEnable);
     }
 }
@@ -253,7 +257,11 @@ void Lifecycle::MoveToScene(Object* obj, Scene* target) {
 // --- phases -------------------------------------------------------------------------------------
 
 void Lifecycle::StartPass() {
-    // From a copy: the callbacks may add components, which wait for the next start point.
+    // Most start points find nothing to start: only a component enabled since the last look can be due.
+    if (!startDue_) return;
+    startDue_ = false;
+    // From a copy: the callbacks may add components, which wait for the next start point (and
+    // mark the next pass as due).
     const std::vector<Component*> snapshot = registry_;
     for (Component* c : snapshot) {
         if (c->isDestroyRequested() || c->lifecycleState() != State::Enabled) continue;
@@ -262,8 +270,48 @@ void Lifecycle::StartPass() {
     }
 }
 
+int Lifecycle::PhaseSlot(Callback callback) {
+    switch (callback) {
+        case Callback::FixedUpdate: return 0;
+        case Callback::Update: return 1;
+        case Callback::LateUpdate: return 2;
+        default: return -1;
+    }
+}
+
+bool Lifecycle::IdleIn(const Component* c, int slot) const {
+    const ComponentType* type = c->componentType();
+    if (type == nullptr || type->id < 0 || static_cast<std::size_t>(type->id) >= idleByType_.size()) return false;
+    return (idleByType_[static_cast<std::size_t>(type->id)] >> slot) & 1u;
+}
+
+void Lifecycle::NoteIdleCallback(const Component& c, Callback callback) {
+    const int slot = PhaseSlot(callback);
+    const ComponentType* type = c.componentType();
+    if (slot < 0 || type == nullptr || type->id < 0) return;
+    const auto id = static_cast<std::size_t>(type->id);
+    if (idleByType_.size() <= id) idleByType_.resize(id + 1, 0);
+    idleByType_[id] |= static_cast<std::uint8_t>(1u << slot);
+    phaseListsStale_ = true;
+}
+
+const std::vector<Component*>& Lifecycle::PhaseList(Callback callback) {
+    if (phaseListsStale_) {
+        for (int slot = 0; slot < kPhaseSlots; ++slot) {
+            std::vector<Component*>& list = phaseLists_[slot];
+            list.clear();
+            for (Component* c : registry_)
+                if (!IdleIn(c, slot)) list.push_back(c);
+        }
+        phaseListsStale_ = false;
+    }
+    const int slot = PhaseSlot(callback);
+    return slot >= 0 ? phaseLists_[slot] : registry_;
+}
+
 void Lifecycle::RunPhase(Callback callback) {
-    const std::vector<Component*> snapshot = registry_;
+    // From a copy, as the callbacks may add and remove components.
+    const std::vector<Component*> snapshot = PhaseList(callback);
     for (Component* c : snapshot) {
         if (c->isDestroyRequested() || c->lifecycleState() != State::Running) continue;
         Call(c, callback);
@@ -441,6 +489,9 @@ void Lifecycle::DiscardObjects(Scene& scene) {
 
 void Lifecycle::Reset() {
     registry_.clear();
+    for (auto& list : phaseLists_) list.clear();
+    phaseListsStale_ = true;
+    startDue_ = false;
     index_.Clear();
     pendingObjects_.clear();
     pendingComponents_.clear();

@@ -55,6 +55,9 @@ public:
     // FixedUpdate, Update or LateUpdate for every running component.
     void RunPhase(Component::Callback callback);
     void ApplicationPause(bool paused);
+    // Called by Component's own (empty) FixedUpdate, Update and LateUpdate: the component's type
+    // does not override that callback, so its components are left out of that phase from now on.
+    void NoteIdleCallback(const Component& c, Component::Callback callback);
 
     // --- destruction ---
     void RequestDestroy(Object* obj);
@@ -112,7 +115,20 @@ private:
     // One of obj and c is set.
     void DestroyLater(Object* obj, Component* c, float delaySeconds);
 
+    // The components of a phase: the registry without those whose type leaves the callback empty.
+    const std::vector<Component*>& PhaseList(Component::Callback callback);
+    static int PhaseSlot(Component::Callback callback);
+    bool IdleIn(const Component* c, int slot) const;
+
     std::vector<Component*> registry_;  // sorted by (ExecutionOrder, serial)
+    // FixedUpdate, Update and LateUpdate: registry_ filtered, rebuilt after it or the idle marks change.
+    static constexpr int kPhaseSlots = 3;
+    std::vector<Component*> phaseLists_[kPhaseSlots];
+    bool phaseListsStale_ = true;
+    // Per component type id: a bit per phase slot whose callback the type leaves empty.
+    std::vector<std::uint8_t> idleByType_;
+    // Some component became enabled and may be due its Start (cleared by the pass that looks).
+    bool startDue_ = false;
     std::uint64_t nextSerial_ = 1;
     std::uint64_t nextSceneOrder_ = 1;
     ObjectIndex index_;

@@ -16,7 +16,7 @@ enum class FramePhase : int {
     AfterRoutines,    // 4. after Update and the timed sequences: animation, IK, particles
     Tweens,           // 6. after LateUpdate: tweens, UI events
     EndOfFrame,       // 7. before scene loads and the destroy flush: audio advances
-    Render,           // 7. after the destroy flush and scene switches: drawing
+    Render,           // 7. after the destroy flush and scene switches: drawing (see Engine::FrameDrawn)
     Count
 };
 

@@ -17,6 +17,7 @@ Vector3 DivideScale(const Vector3& v, const Vector3& s) {
 // A clean transform always has clean ancestors (its matrix was computed from theirs), so a
 // transform that is already dirty has a dirty subtree and the walk can stop there.
 void Transform::MarkDirty() {
+    ++changeCount_;
     if (!dirty_) {
         dirty_ = true;
         for (Transform* child : children_) child->MarkDirty();

@@ -3,6 +3,7 @@
 // exactly one transform, its first component; a RectTransform (the UI's) takes the place of the
 // plain one when it is added. The local-to-world matrix is cached and recomputed only after the
 // transform or one of its ancestors changed.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -43,6 +44,9 @@ public:
 
     // The cached local-to-world matrix and its inverse.
     const Matrix4x4& LocalToWorld() const;
+    // Counts changes to any transform's pose or place in the hierarchy: while it stands still,
+    // no world matrix has changed (for code that mirrors poses elsewhere).
+    static std::uint64_t ChangeCount() { return changeCount_; }
     Matrix4x4 WorldToLocal() const { return LocalToWorld().Inverse(); }
 
     Vector3 TransformPoint(const Vector3& local) const { return LocalToWorld().MultiplyPoint3x4(local); }
@@ -110,6 +114,7 @@ private:
     mutable Matrix4x4 localToWorld_;
     mutable Quaternion worldRotation_;
     mutable bool dirty_ = true;
+    static inline std::uint64_t changeCount_ = 0;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleDrawList.h"
 #include "engine/particles/ParticleSystem.h"
@@ -37,6 +38,7 @@ public:
         }
         ParticleDrawList& list = ParticleDrawList::Current();
         list.Clear();
+        if (!Engine::FrameDrawn()) return;
         for (ParticleSystem* s : all)
             if (Live(s) && s->particleCount() > 0) list.Add(*s);
         list.FillSpriteBatch(WorldSpriteBatch::Current());

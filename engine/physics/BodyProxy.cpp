@@ -123,6 +123,7 @@ void BodyProxy::Build() {
     if (parts.size() == 1) {
         BuiltShape built = MakeShape(parts[0].shape, parts[0].scale);
         built.shape->setUserIndex(parts[0].layer);
+        built.shape->setUserPointer(&parts[0]);
         volume_ = built.volume;
         root_ = std::move(built.shape);
         frame = parts[0].local;
@@ -141,6 +142,7 @@ void BodyProxy::Build() {
         if (volume_ > 0.0f) frame.position = weighted / volume_;
         for (std::size_t i = 0; i < parts.size(); ++i) {
             built[i].shape->setUserIndex(parts[i].layer);
+            built[i].shape->setUserPointer(&parts[i]);
             const Pose local{parts[i].local.position - frame.position, parts[i].local.rotation};
             compound->addChildShape(ToBulletTransform(local), built[i].shape.get());
             shapes_.push_back(std::move(built[i].shape));

@@ -103,8 +103,8 @@ public:
     btRigidBody* rigid() const { return isBodyProxy() ? static_cast<btRigidBody*>(object_.get()) : nullptr; }
     Collider* ColliderAt(int childIndex) const;
 
-    // Rebuilds the shapes from `parts` (out of the world). For a rigid body also its mass
-    // properties for the given kind and mass.
+    // Rebuilds the shapes from `parts` (out of the world); each shape's user pointer is its part.
+    // For a rigid body also its mass properties for the given kind and mass.
     void Build();
     void ApplyMass(BodyKind newKind, float mass);
     void ApplyFlags();

@@ -128,6 +128,10 @@ bool Physics::GetIgnoreLayerCollision(int layerA, int layerB) {
     return !PhysicsWorld::Get().LayersMeet(layerA, layerB);
 }
 
+void Physics::IgnoreCollision(Collider& a, Collider& b, bool ignore) { PhysicsWorld::Get().SetIgnored(a, b, ignore); }
+
+bool Physics::GetIgnoreCollision(const Collider& a, const Collider& b) { return PhysicsWorld::Get().Ignored(&a, &b); }
+
 bool Physics::queriesHitTriggers() { return PhysicsWorld::Get().queriesHitTriggers; }
 void Physics::SetQueriesHitTriggers(bool value) { PhysicsWorld::Get().queriesHitTriggers = value; }
 

@@ -15,6 +15,8 @@
 
 namespace engine {
 
+class Collider;
+
 // Whether a ray cast reports trigger colliders.
 enum class TriggerQuery { UseGlobal, Ignore, Collide };
 
@@ -33,6 +35,10 @@ public:
     // refused with an error.
     static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
     static bool GetIgnoreLayerCollision(int layerA, int layerB);
+    // Two colliders that never meet: no collision and no trigger report between them, whatever
+    // their layers say (ray casts still see both). Forgotten when either is destroyed.
+    static void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);
+    static bool GetIgnoreCollision(const Collider& a, const Collider& b);
 
     // Whether ray casts report triggers when a cast says UseGlobal. True at start-up.
     static bool queriesHitTriggers();

@@ -35,11 +35,19 @@ private:
     const PhysicsWorld& world_;
 };
 
-// Within compounds each leaf shape carries its collider's layer.
+// Within compounds each leaf shape carries its collider's layer, and its part (whose collider
+// reads null once it is gone).
+const Collider* LeafCollider(const btCollisionShape* s) {
+    const auto* part = static_cast<const ProxyPart*>(s->getUserPointer());
+    return part != nullptr ? part->collider : nullptr;
+}
+
 bool LeafLayersMeet(const btCollisionShape* s0, const btCollisionShape* s1) {
     const int l0 = s0->getUserIndex();
     const int l1 = s1->getUserIndex();
-    return l0 < 0 || l1 < 0 || PhysicsWorld::Get().LayersMeet(l0, l1);
+    const PhysicsWorld& world = PhysicsWorld::Get();
+    if (world.Ignored(LeafCollider(s0), LeafCollider(s1))) return false;
+    return l0 < 0 || l1 < 0 || world.LayersMeet(l0, l1);
 }
 
 btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b) {
@@ -89,6 +97,8 @@ void PhysicsWorld::Register(Collider* c) {
 
 void PhysicsWorld::Unregister(Collider* c) {
     std::erase(colliders_, c);
+    const std::uint64_t serial = c->creationSerial();
+    std::erase_if(ignoredPairs_, [serial](const auto& pair) { return pair.first == serial || pair.second == serial; });
     if (auto it = standalone_.find(c); it != standalone_.end()) {
         BodyProxy* p = it->second;
         standalone_.erase(it);
@@ -148,8 +158,39 @@ void PhysicsWorld::SetLayersMeet(int a, int b, bool meet) {
     structureDirty_ = true;
 }
 
+std::pair<std::uint64_t, std::uint64_t> PhysicsWorld::PairKey(const Collider& a, const Collider& b) {
+    const std::uint64_t x = a.creationSerial(), y = b.creationSerial();
+    return x < y ? std::pair{x, y} : std::pair{y, x};
+}
+
+void PhysicsWorld::SetIgnored(Collider& a, Collider& b, bool ignore) {
+    if (&a == &b) return;
+    const std::pair<std::uint64_t, std::uint64_t> key = PairKey(a, b);
+    const bool changed = ignore ? ignoredPairs_.insert(key).second : ignoredPairs_.erase(key) > 0;
+    if (!changed) return;
+    // The proxies that hold either find their pairs again.
+    for (auto& p : proxies_)
+        for (const ProxyPart& part : p->parts)
+            if (part.collider == &a || part.collider == &b) p->filterDirty = true;
+    structureDirty_ = true;
+}
+
+bool PhysicsWorld::Ignored(const Collider* a, const Collider* b) const {
+    if (ignoredPairs_.empty() || a == nullptr || b == nullptr) return false;
+    return ignoredPairs_.contains(PairKey(*a, *b));
+}
+
+bool PhysicsWorld::AllPartsIgnored(const BodyProxy& a, const BodyProxy& b) const {
+    if (ignoredPairs_.empty() || a.parts.empty() || b.parts.empty()) return false;
+    for (const ProxyPart& pa : a.parts)
+        for (const ProxyPart& pb : b.parts)
+            if (!Ignored(pa.collider, pb.collider)) return false;
+    return true;
+}
+
 bool PhysicsWorld::Interacts(const BodyProxy& a, const BodyProxy& b) const {
     if (a.body != nullptr && a.body == b.body) return false;  // parts of one body
+    if (AllPartsIgnored(a, b)) return false;
     if (a.trigger || b.trigger) {
         if (a.body == nullptr && b.body == nullptr) return false;
     } else if (a.kind != BodyKind::Dynamic && b.kind != BodyKind::Dynamic) {
@@ -206,9 +247,11 @@ void PhysicsWorld::Reset() {
     contacts_.Clear();
     gravity_ = kDefaultGravity;
     std::fill(std::begin(layerTable_), std::end(layerTable_), ~0u);
+    ignoredPairs_.clear();
     queriesHitTriggers = true;
     structureDirty_ = true;
     tableDirty_ = false;
+    posesTaken_ = false;
 }
 
 BodyProxy* PhysicsWorld::AddProxy(std::unique_ptr<BodyProxy> proxy) {
@@ -352,6 +395,7 @@ void PhysicsWorld::SyncStructure() {
             mine->parts.assign(1, part);
             mine->Build();
             mine->ownerMatrixKnown = false;
+            posesTaken_ = false;
         }
     }
 
@@ -364,6 +408,7 @@ void PhysicsWorld::SyncStructure() {
             p->parts = p->wanted;
             p->Build();
             p->ownerMatrixKnown = false;
+            posesTaken_ = false;
         }
     }
 }
@@ -434,6 +479,8 @@ void PhysicsWorld::SyncBodies() {
 }
 
 void PhysicsWorld::SyncPoses() {
+    posesTakenAt_ = Transform::ChangeCount();
+    posesTaken_ = true;
     bool moved = false;  // a static collider moved
     for (auto& up : proxies_) {
         BodyProxy& p = *up;
@@ -478,7 +525,7 @@ void PhysicsWorld::Sync() {
 void PhysicsWorld::SyncForQuery() {
     if (structureDirty_ || tableDirty_) {
         Sync();
-    } else if (dynamics_) {
+    } else if (dynamics_ && !(posesTaken_ && posesTakenAt_ == Transform::ChangeCount())) {
         SyncPoses();
     }
 }

@@ -10,7 +10,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Vector3.h"
@@ -53,6 +55,9 @@ public:
     void SetGravity(const Vector3& g);
     bool LayersMeet(int a, int b) const;
     void SetLayersMeet(int a, int b, bool meet);
+    // Pairs of colliders that never meet (Physics::IgnoreCollision).
+    void SetIgnored(Collider& a, Collider& b, bool ignore);
+    bool Ignored(const Collider* a, const Collider* b) const;
     bool queriesHitTriggers = true;
 
     // Whether two proxies may form a pair at all (broadphase filter).
@@ -75,6 +80,9 @@ private:
     void CaptureStepMotion(float dt);
     void WriteBack();
 
+    static std::pair<std::uint64_t, std::uint64_t> PairKey(const Collider& a, const Collider& b);
+    // Every collider of one proxy ignores every collider of the other.
+    bool AllPartsIgnored(const BodyProxy& a, const BodyProxy& b) const;
     BodyProxy* AddProxy(std::unique_ptr<BodyProxy> proxy);
     void RemoveProxy(BodyProxy* proxy);
     void Insert(BodyProxy& p);
@@ -109,8 +117,14 @@ private:
 
     Vector3 gravity_;
     std::uint32_t layerTable_[32];
+    // Creation serials of ignoring colliders, the lower first.
+    std::set<std::pair<std::uint64_t, std::uint64_t>> ignoredPairs_;
     bool structureDirty_ = true;
     bool tableDirty_ = false;
+    // Transform::ChangeCount when SyncPoses last took every pose: while it stands, no pose can
+    // differ from what the proxies hold.
+    std::uint64_t posesTakenAt_ = 0;
+    bool posesTaken_ = false;
 };
 
 // A joint as built: its rest frames survive rebuilds of the bodies, so limits stay measured

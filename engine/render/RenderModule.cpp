@@ -1,5 +1,6 @@
 #include "engine/render/RenderModule.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/render/LensFlare.h"
 #include "engine/render/MeshRenderer.h"
@@ -22,7 +23,8 @@ public:
     void RunPhase(FramePhase) override {
         ScreenDrawList::Current().Clear();
         WorldSpriteBatch::Current().Clear();
-        LensFlare::UpdateAll(Time::unscaledDeltaTime);
+        // Flares fade as they are seen: only in frames that are seen.
+        if (Engine::FrameDrawn()) LensFlare::UpdateAll(Time::unscaledDeltaTime);
     }
     void Reset() override {
         QualitySettings::Reset();

@@ -241,9 +241,10 @@ void EventSystem::Process() {
     if (!enabled) return;
     State& s = S();
     Canvas::ForceUpdateCanvases();
-    CanvasWalker::Collect(s.elements);
     std::vector<PointerInput> inputs;
     GatherInputs(inputs);
+    // What the pointers may hit, gathered only in frames that have pointers.
+    if (!inputs.empty()) CanvasWalker::Collect(s.elements);
     for (const PointerInput& in : inputs) {
         const Hit hit = in.shortcut ? KeyHit(*in.shortcut, in.position) : RaycastIn(s.elements, in.position);
         ProcessPointer(in, hit);

@@ -1,5 +1,6 @@
 #include "engine/ui/UIModule.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/render/ScreenDrawList.h"
 #include "engine/ui/Canvas.h"
@@ -25,7 +26,12 @@ public:
             EventSystem::Process();
             Selectable::UpdateAll(Time::unscaledDeltaTime);
         } else {
+            // Laid out in every frame, drawn or not: game code reads the rectangles.
             Canvas::ForceUpdateCanvases();
+            if (!Engine::FrameDrawn()) {
+                ScreenText::Reset();  // this frame's labels, undrawn
+                return;
+            }
             ScreenDrawList& list = ScreenDrawList::Current();
             UIDrawer::Draw(list);
             ScreenText::DrawQueued(list);

@@ -7,7 +7,9 @@
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/resources/BikeRideTexts.h"
 #include "game/resources/RiderTexts.h"
 #include "game/ride/BikeController.h"
 #include "game/ride/CharacterBone.h"
@@ -63,8 +65,25 @@ void AnimationToRagdoll::Start() {
     const BikeController* bike = motorMover.Get();
     if (!(bike && bike->isCrashed)) SetAnimated(true);
     AttachBoneRelays();
+    KeepBonesOutOfTheBikeTrigger();
     if (engine::AudioSource* head = headAudio.Get()) {
         SoundController::GetInstance()->RegisterEffectSource(head, headAudioVolume);
+    }
+}
+
+void AnimationToRagdoll::KeepBonesOutOfTheBikeTrigger() {
+    // The rider sits inside his own bike's trigger volume, which looks out for traffic and
+    // checkpoints: the two have nothing to tell each other.
+    const BikeController* bike = motorMover.Get();
+    const engine::Transform* volume = bike ? bike->transform().Find(BikeRideTexts::kTriggerVolumeName) : nullptr;
+    engine::Collider* trigger = volume ? volume->gameObject()->GetComponent<engine::Collider>() : nullptr;
+    if (!trigger) return;
+    for (const auto& bone : bones) {
+        const engine::Rigidbody* body = bone.Get();
+        if (!body) continue;
+        for (const auto& c : body->gameObject()->components()) {
+            if (auto* collider = dynamic_cast<engine::Collider*>(c.get())) engine::Physics::IgnoreCollision(*collider, *trigger);
+        }
     }
 }
 

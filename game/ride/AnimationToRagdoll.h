@@ -50,6 +50,8 @@ public:
     void SetAnimated(bool animated);
     // Adds a CharacterBone to every bone that has a collider.
     void AttachBoneRelays();
+    // The bones' colliders and the bike's trigger volume ignore each other.
+    void KeepBonesOutOfTheBikeTrigger();
     void ApplyCrashImpulse();
     // From CharacterBone.
     void OnBoneCollision(const engine::Collision& collision);

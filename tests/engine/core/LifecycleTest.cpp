@@ -139,6 +139,71 @@ TEST_F(LifecycleTest, StartWaitsForTheFirstFrameAsEnabledAndRunsOnce) {
     EXPECT_EQ(journal.Count("p.OnDisable"), 3);
 }
 
+TEST_F(LifecycleTest, AStartThatEnablesALaterComponentStartsItInTheSamePass) {
+    Probe(Object::Create("First"), "first", -1);
+    ProbeComponent* later = Probe(Object::Create("Later"), "later", 1);
+    later->SetEnabled(false);
+    Engine::Frame(kFrame);
+    Engine::Frame(kFrame);  // a quiet frame: nothing is due to start
+    ProbeComponent* third = Probe(Object::Create("Third"), "third", -1);
+    third->onStart = [later](ProbeComponent&) { later->SetEnabled(true); };
+    journal.Clear();
+    Engine::Frame(kFrame);
+    EXPECT_EQ(journal.Matching("later."), (Strings{"later.OnEnable", "later.Start", "later.FixedUpdate", "later.Update",
+                                                    "later.LateUpdate"}));
+}
+
+// Types that leave a phase's callback as it is are not called there; a type derived from one
+// that does is, and so are types that inherit a callback from their base.
+namespace phases {
+struct Counts {
+    int fixed = 0, update = 0, late = 0;
+};
+class Quiet : public engine::Component {};
+class Loud : public Quiet {
+public:
+    Counts counts;
+
+protected:
+    void FixedUpdate() override { ++counts.fixed; }
+    void Update() override { ++counts.update; }
+    void LateUpdate() override { ++counts.late; }
+};
+class Heir : public Loud {};
+class LateOnly : public Quiet {
+public:
+    int late = 0;
+
+protected:
+    void LateUpdate() override { ++late; }
+};
+}  // namespace phases
+
+TEST_F(LifecycleTest, EveryTypeThatHasAPhaseCallbackIsCalledThereWhateverItsRelativesDo) {
+    // Quiet types first, so that their phases are found empty before the others run.
+    Object::Create("Quiet")->AddComponent<phases::Quiet>();
+    Engine::Frame(kFrame);
+    auto* loud = Object::Create("Loud")->AddComponent<phases::Loud>();
+    auto* heir = Object::Create("Heir")->AddComponent<phases::Heir>();
+    auto* lateOnly = Object::Create("LateOnly")->AddComponent<phases::LateOnly>();
+    Engine::Frame(kFrame);
+    Engine::Frame(kFrame);
+    auto* lateLoud = Object::Create("LateLoud")->AddComponent<phases::Loud>();  // after the marks
+    Engine::Frame(kFrame);
+    struct Row {
+        const char* name;
+        phases::Counts got;
+        int frames;
+    };
+    for (const Row& row : {Row{"loud", loud->counts, 3}, Row{"heir", heir->counts, 3}, Row{"late loud", lateLoud->counts, 1}}) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.got.fixed, row.frames);
+        EXPECT_EQ(row.got.update, row.frames);
+        EXPECT_EQ(row.got.late, row.frames);
+    }
+    EXPECT_EQ(lateOnly->late, 3);
+}
+
 TEST_F(LifecycleTest, ActivationCallbacksFollowTheHierarchy) {
     struct Case {
         const char* name;

@@ -121,6 +121,14 @@ TEST_F(RaycastTest, CastsSeeTheSceneAsItIsNowWithoutAStep) {
     Object* ten = Object::Find("Ten");
     ten->transform().SetPosition({0, 0, 35});  // moved behind Thirty
     EXPECT_EQ(Names(Physics::RaycastAll({0, 0, 0}, {0, 0, 1})), (Strings{"Twenty", "Thirty", "Ten", "Forty"}));
+    // Cast again with nothing moved, then moved through a parent: each cast sees the pose of then.
+    EXPECT_EQ(Names(Physics::RaycastAll({0, 0, 0}, {0, 0, 1})), (Strings{"Twenty", "Thirty", "Ten", "Forty"}));
+    Object* holder = Object::Create("Holder");
+    ten->transform().SetParent(&holder->transform());
+    holder->transform().SetPosition({0, 0, -25});  // Ten back at z = 10
+    EXPECT_EQ(Names(Physics::RaycastAll({0, 0, 0}, {0, 0, 1})), (Strings{"Ten", "Twenty", "Thirty", "Forty"}));
+    holder->transform().SetPosition({0, 0, 0});
+    EXPECT_EQ(Names(Physics::RaycastAll({0, 0, 0}, {0, 0, 1})), (Strings{"Twenty", "Thirty", "Ten", "Forty"}));
     Object* late = MakeBox("Five", {0, 0, 5}, {1, 1, 1});
     EXPECT_EQ(Names(Physics::RaycastAll({0, 0, 0}, {0, 0, 1}, 12.0f)), (Strings{"Five"}));
     late->SetActive(false);

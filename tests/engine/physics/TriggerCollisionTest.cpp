@@ -1,5 +1,6 @@
-// Trigger and collision callbacks: who hears what, once, in which order, and what happens when
-// objects are deactivated or destroyed while they overlap.
+// Trigger and collision callbacks: who hears what, once, in which order, what happens when
+// objects are deactivated or destroyed while they overlap, and pairs of colliders that ignore
+// each other.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -251,6 +252,43 @@ TEST_F(TriggerCollisionTest, TheLayerTableAppliesToEachColliderOfABodyAndToPairs
     engine::Physics::IgnoreLayerCollision(0, 2);
     HeadlessDriver::RunFrames(50, kStep);
     EXPECT_LT(cart->transform().position().y, -1.0f);
+}
+
+TEST_F(TriggerCollisionTest, CollidersThatIgnoreEachOtherNeverMeetWhileTheirOtherPairsDo) {
+    // A kinematic volume over two kinematic boxes; it ignores one of them.
+    Object* volume = MakeBox("Volume", {0, 0, 0}, {4, 1, 1}, BodyType::Kinematic, true);
+    Object* kept = MakeBox("Kept", {-1, 0, 0}, {1, 1, 1}, BodyType::Kinematic);
+    Object* ignored = MakeBox("Ignored", {1, 0, 0}, {1, 1, 1}, BodyType::Kinematic);
+    auto* volumeBox = volume->GetComponent<engine::Collider>();
+    auto* ignoredBox = ignored->GetComponent<engine::Collider>();
+    engine::Physics::IgnoreCollision(*ignoredBox, *volumeBox);
+    EXPECT_TRUE(engine::Physics::GetIgnoreCollision(*volumeBox, *ignoredBox));
+    EXPECT_FALSE(engine::Physics::GetIgnoreCollision(*volumeBox, *kept->GetComponent<engine::Collider>()));
+    Listen(volume);
+    HeadlessDriver::Step(kStep);
+    EXPECT_EQ(journal.entries(), (Strings{"Volume.TriggerEnter(Kept)"}));
+    // Ray casts still see both.
+    EXPECT_EQ(engine::Physics::RaycastAll({1, 5, 0}, {0, -1, 0}, 10.0f).size(), 2u);
+    // Met again once no longer ignored.
+    journal.Clear();
+    engine::Physics::IgnoreCollision(*ignoredBox, *volumeBox, false);
+    HeadlessDriver::Step(kStep);
+    EXPECT_EQ(journal.entries(), (Strings{"Volume.TriggerEnter(Ignored)"}));
+
+    // Within one body: the sledge's runner ignores the ground, so it rests on its outriggers.
+    testsupport::ResetEngineState();
+    engine::Physics::SetGravity({0, -9.81f, 0});
+    Object* ground = testsupport::MakeGround();
+    Object* cart = Object::Create("Sledge");
+    cart->transform().SetPosition({0, 2, 0});
+    testsupport::AddBody(cart, BodyType::Dynamic);
+    Object* runner = MakeBox("Runner", {0, 1.3f, 0}, {0.5f, 0.2f, 2}, BodyType::None, false, 0, &cart->transform());
+    MakeBox("Left", {-1, 1.5f, 0}, {0.5f, 0.2f, 2}, BodyType::None, false, 0, &cart->transform());
+    MakeBox("Right", {1, 1.5f, 0}, {0.5f, 0.2f, 2}, BodyType::None, false, 0, &cart->transform());
+    engine::Physics::IgnoreCollision(*runner->GetComponent<engine::Collider>(), *ground->GetComponent<engine::Collider>());
+    HeadlessDriver::RunFrames(150, kStep);
+    EXPECT_NEAR(Object::Find("Left")->transform().position().y, 0.1f, 0.02f);
+    EXPECT_NEAR(runner->transform().position().y, -0.1f, 0.02f);
 }
 
 TEST_F(TriggerCollisionTest, LayersOutsideTheTableAreRefused) {

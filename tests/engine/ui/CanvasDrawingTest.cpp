@@ -1,7 +1,8 @@
 // What the UI puts into the screen draw list: canvases in sorting order (added, re-sorted and
 // removed at run time), hierarchy order inside a canvas, nested canvases in their own place,
 // canvas-group opacity multiplied down the tree, controls tinted by their state, particles in
-// the canvas order, and the text overlay over everything for one frame.
+// the canvas order, the text overlay over everything for one frame, and nothing in frames that
+// nobody draws.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -205,6 +206,41 @@ TEST_F(CanvasDrawingTest, OverlayTextDrawsOverTheCanvasesForOneFrame) {
     testsupport::RasterImage next(320, 120, Color::Black());
     testsupport::ScreenRasterizer::Draw(engine::ScreenDrawList::Current(), next);
     EXPECT_NEAR(next.At(204, 90).r, Color::Hex(0x3a3a3a).r, 0.01f);
+}
+
+// A headless run's frames are drawn by nobody: they build no draw lists, and the labels asked
+// for in them are not drawn later; layout and presses go on as in drawn frames.
+TEST_F(CanvasDrawingTest, FramesNobodyDrawsBuildNothingButKeepLayoutAndPresses) {
+    engine::Canvas* canvas = MakeCanvas("Canvas", 0);
+    Tagged(canvas->transform(), 0.4f);
+    int clicks = 0;
+    engine::RectTransform* button = Box("Button", canvas->transform(), {0, 0}, {100, 100}, {80, 80});
+    AddButton(button, &clicks);
+    engine::HeadlessDriver headless;
+
+    engine::ScreenText::Label(engine::ScreenText::FromTopLeft(0, 0, 200, 30), "not drawn");
+    SetScreen(640, 360);
+    headless.RunFrame();
+    EXPECT_TRUE(engine::ScreenDrawList::Current().batches().empty());
+    EXPECT_EQ(canvas->rectTransform()->rect().size(), (engine::Vector2{640, 360}));
+
+    engine::Input::QueueTouch(0, engine::Input::PointerAction::Down, {100, 100});
+    headless.RunFrame();
+    engine::Input::QueueTouch(0, engine::Input::PointerAction::Up, {100, 100});
+    headless.RunFrame();
+    EXPECT_EQ(clicks, 1);
+
+    // The next drawn frame draws the canvas only, as the one after it does: no label.
+    const auto vertices = [] {
+        std::size_t n = 0;
+        for (const auto& b : engine::ScreenDrawList::Current().batches()) n += b.vertices.size();
+        return n;
+    };
+    Frame();
+    const std::size_t first = vertices();
+    EXPECT_EQ(DrawnReds().front(), 0.4f);
+    Frame();
+    EXPECT_EQ(vertices(), first);
 }
 
 }  // namespace

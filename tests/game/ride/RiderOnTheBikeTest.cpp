@@ -1,6 +1,7 @@
 // The rider of the figure table on the real bike: at a crash the ragdoll takes over, is thrown,
 // cries on its hard landings and carries the camera; a respawn puts the animated rider back on
-// the grips and pegs; a stall leaves it animated and silent.
+// the grips and pegs; a stall leaves it animated and silent; the bike's own trigger volume never
+// hears the rider.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
+#include "game/resources/BikeRideTexts.h"
 #include "game/ride/AnimationToRagdoll.h"
 #include "game/ride/BikerAnimation.h"
 #include "game/ride/CharacterBone.h"
@@ -17,6 +19,7 @@
 #include "tests/game/ride/BikeFixture.h"
 #include "tests/game/ride/BikeRig.h"
 #include "tests/game/ride/RiderRig.h"
+#include "support/CollisionRecorder.h"
 
 namespace game {
 namespace {
@@ -133,6 +136,22 @@ TEST_F(RiderOnTheBikeTest, ARespawnPutsTheAnimatedRiderBackOnTheBike) {
     EXPECT_LT(WorstHold(*rig.rider, points), 0.002f);
     BikeRig::StepSeconds(3.0f);
     EXPECT_LT(WorstHold(*rig.rider, points), 0.002f) << "riding on, hands and feet stay on the bike";
+}
+
+TEST_F(RiderOnTheBikeTest, TheRiderSittingInTheBikesTriggerVolumeIsNeverReportedToIt) {
+    BikeRig rig = Build();
+    engine::Transform* volume = rig.bike->transform().Find(BikeRideTexts::kTriggerVolumeName);
+    ASSERT_NE(volume, nullptr);
+    testsupport::Journal journal;
+    volume->gameObject()->AddComponent<testsupport::CollisionRecorder>(journal, "Volume");
+    BikeRig::StepSeconds(1.0f);
+    rig.bike->Crash();  // the ragdoll falls out of it
+    BikeRig::StepSeconds(2.0f);
+    for (const auto& bone : rig.rider->bones) {
+        SCOPED_TRACE(bone->gameObject()->name());
+        EXPECT_EQ(journal.Count("Volume.TriggerEnter(" + bone->gameObject()->name() + ")"), 0);
+        EXPECT_EQ(journal.Count("Volume.TriggerExit(" + bone->gameObject()->name() + ")"), 0);
+    }
 }
 
 TEST_F(RiderOnTheBikeTest, AStallRespawnLeavesTheRiderAnimatedAndSilentOnBoneContacts) {
