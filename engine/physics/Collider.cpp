@@ -1,6 +1,11 @@
 #include "engine/physics/Collider.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BodyProxy.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -26,6 +31,29 @@ Rigidbody* Collider::attachedRigidbody() const {
         if (rb != nullptr && rb->isActiveAndEnabled()) return rb;
     }
     return nullptr;
+}
+
+void Collider::WorldBoundingSphere(Vector3& centre, float& radius) const {
+    // Placed and sized exactly as the physics world builds the volume: scaled along its own
+    // axes by the product of the scales above it, its centre carried into the frame of the body
+    // it belongs to (a trigger stands alone).
+    const ColliderShape s = shape();
+    const Rigidbody* body = isTrigger ? nullptr : attachedRigidbody();
+    const Transform& owner = body != nullptr ? body->transform() : transform();
+    const detail::Pose pose = detail::Compose(detail::PoseOf(owner), detail::PoseInOwner(transform(), owner, s.center));
+    const Vector3 scale = detail::ChainScale(transform());
+    centre = pose.position;
+    switch (s.type) {
+        case ColliderShape::Type::Box: radius = 0.5f * Vector3::Scale(s.size, scale).Magnitude(); break;
+        case ColliderShape::Type::Sphere: radius = std::fabs(s.radius) * std::max({scale.x, scale.y, scale.z}); break;
+        case ColliderShape::Type::Capsule: {
+            const int dir = std::clamp(s.direction, 0, 2);
+            const float axial = dir == 0 ? scale.x : (dir == 1 ? scale.y : scale.z);
+            const float largest = std::max({scale.x, scale.y, scale.z});
+            radius = std::max(0.5f * std::fabs(s.height) * axial, std::fabs(s.radius) * largest);
+            break;
+        }
+    }
 }
 
 void Collider::OnEnable() { detail::PhysicsWorld::Get().MarkStructureDirty(); }

@@ -47,6 +47,10 @@ public:
     // The nearest active rigid body on this object or an ancestor; null for a static collider.
     Rigidbody* attachedRigidbody() const;
 
+    // A sphere, in world space, that holds the whole volume where its transform has it now (a
+    // quick test of what a ray or a query cannot reach).
+    void WorldBoundingSphere(Vector3& centre, float& radius) const;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

@@ -283,12 +283,47 @@ void AutoPilot::ScanAheadForBike() {
     const engine::Vector3 forward = transform().Forward();
     const engine::Vector3 right = transform().Right();
     const engine::Vector3 eye = transform().position() + engine::Vector3::Up() * heightAboveGround;
+    const float length = 2.0f * raycastDistance;
+    // Rays that pass far from every player collider cannot meet one: they are not cast (most
+    // vehicles are far from the bike most of the time).
+    const std::vector<PlayerReach>& reach = PlayerReaches();
     for (const float offset : {0.0f, kRayOffset, -kRayOffset}) {
-        if (RayMeetsPlayer(eye + right * offset, forward, 2.0f * raycastDistance)) {
+        const engine::Vector3 origin = eye + right * offset;
+        if (!MayReachPlayer(origin, forward, length, reach)) continue;
+        if (RayMeetsPlayer(origin, forward, length)) {
             PlayHorn();
             isFlashingHeadlights = true;
         }
     }
+}
+
+const std::vector<AutoPilot::PlayerReach>& AutoPilot::PlayerReaches() {
+    // Rebuilt for every scan (the bike moves between them); the list keeps its room.
+    static std::vector<PlayerReach> reach;
+    reach.clear();
+    for (const engine::Object* player : engine::Object::FindGameObjectsWithTag(RideTexts::kPlayerTag)) {
+        for (const auto& component : player->components()) {
+            const auto* c = dynamic_cast<const engine::Collider*>(component.get());
+            if (c == nullptr || c->isDestroyRequested()) continue;
+            PlayerReach r;
+            c->WorldBoundingSphere(r.centre, r.radius);
+            reach.push_back(r);
+        }
+    }
+    return reach;
+}
+
+bool AutoPilot::MayReachPlayer(const engine::Vector3& origin, const engine::Vector3& dir, float length,
+                               const std::vector<PlayerReach>& reach) {
+    // Room for a volume that trails its transform by a step (a trigger on a moving body).
+    constexpr float kSlack = 1.0f;
+    for (const PlayerReach& r : reach) {
+        const engine::Vector3 to = r.centre - origin;
+        const float along = std::clamp(engine::Vector3::Dot(to, dir), 0.0f, length);
+        const float room = r.radius + kSlack;
+        if ((to - dir * along).SqrMagnitude() <= room * room) return true;
+    }
+    return false;
 }
 
 bool AutoPilot::RayMeetsPlayer(const engine::Vector3& origin, const engine::Vector3& dir, float length) const {
