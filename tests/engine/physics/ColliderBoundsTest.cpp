@@ -29,22 +29,18 @@ TEST_F(ColliderBoundsTest, EveryPointARayMeetsLiesInsideTheSphere) {
         Vector3 parentScale, localScale, parentAngles, localAngles;
         bool partOfParentsBody = false;
     };
+    const auto offCentreBox = [](engine::Object& o) -> engine::Collider* {
+        auto* box = o.AddComponent<engine::BoxCollider>();
+        box->size = {4.0f, 1.0f, 0.5f};
+        box->center = {1.0f, -0.5f, 2.0f};
+        return box;
+    };
     const Row rows[] = {
         {"a long box off its centre, scaled unevenly under a turned parent",
-         [](engine::Object& o) {
-             auto* box = o.AddComponent<engine::BoxCollider>();
-             box->size = {4.0f, 1.0f, 0.5f};
-             box->center = {1.0f, -0.5f, 2.0f};
-             return box;
-         },
+         offCentreBox,
          {1.0f, 2.0f, 1.0f}, {1.5f, 0.5f, 3.0f}, {0.0f, 30.0f, 10.0f}, {45.0f, 0.0f, 20.0f}},
         {"the same box as a part of its parent's body",
-         [](engine::Object& o) {
-             auto* box = o.AddComponent<engine::BoxCollider>();
-             box->size = {4.0f, 1.0f, 0.5f};
-             box->center = {1.0f, -0.5f, 2.0f};
-             return box;
-         },
+         offCentreBox,
          {1.0f, 2.0f, 1.0f}, {1.5f, 0.5f, 3.0f}, {0.0f, 30.0f, 10.0f}, {45.0f, 0.0f, 20.0f}, true},
         {"a sphere scaled by a parent",
          [](engine::Object& o) {
