@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -298,17 +300,39 @@ void AutoPilot::ScanAheadForBike() {
 }
 
 const std::vector<AutoPilot::PlayerReach>& AutoPilot::PlayerReaches() {
-    // Rebuilt for every scan (the bike moves between them); the list keeps its room.
+    // Which colliders the player objects have is looked up once a frame for all the traffic
+    // (again at once when those objects or their components change); where they are is taken
+    // at every scan, as the bike moves between them.
+    struct Found {
+        int frame = -1;
+        std::vector<std::pair<std::uint64_t, std::size_t>> objects;  // transform serial, components
+        std::vector<engine::Ref<engine::Collider>> colliders;
+    };
+    static Found found;
+    static std::vector<std::pair<std::uint64_t, std::size_t>> objects;
+    const std::vector<engine::Object*> players = engine::Object::FindGameObjectsWithTag(RideTexts::kPlayerTag);
+    objects.clear();
+    for (const engine::Object* player : players) {
+        objects.emplace_back(player->transform().creationSerial(), player->components().size());
+    }
+    if (found.frame != engine::Time::frameCount || found.objects != objects) {
+        found.frame = engine::Time::frameCount;
+        found.objects = objects;
+        found.colliders.clear();
+        for (const engine::Object* player : players) {
+            for (const auto& component : player->components()) {
+                if (auto* c = dynamic_cast<engine::Collider*>(component.get())) found.colliders.emplace_back(c);
+            }
+        }
+    }
     static std::vector<PlayerReach> reach;
     reach.clear();
-    for (const engine::Object* player : engine::Object::FindGameObjectsWithTag(RideTexts::kPlayerTag)) {
-        for (const auto& component : player->components()) {
-            const auto* c = dynamic_cast<const engine::Collider*>(component.get());
-            if (c == nullptr || c->isDestroyRequested()) continue;
-            PlayerReach r;
-            c->WorldBoundingSphere(r.centre, r.radius);
-            reach.push_back(r);
-        }
+    for (const engine::Ref<engine::Collider>& collider : found.colliders) {
+        const engine::Collider* c = collider.Get();
+        if (c == nullptr || c->isDestroyRequested()) continue;
+        PlayerReach r;
+        c->WorldBoundingSphere(r.centre, r.radius);
+        reach.push_back(r);
     }
     return reach;
 }
