@@ -106,8 +106,8 @@ void PhysicsWorld::SyncJoints() {
         BodyProxy* b = nullptr;
         bool want = IsLive(j);
         if (want) {
-            auto it = activeBodies_.find(j->gameObject());
-            a = it != activeBodies_.end() ? it->second->proxy_ : nullptr;
+            Rigidbody* own = activeBodies_.Find(j->gameObject());
+            a = own != nullptr ? own->proxy_ : nullptr;
             want = a != nullptr && a->inWorld;
         }
         if (want && other != nullptr) {

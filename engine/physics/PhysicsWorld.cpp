@@ -127,9 +127,7 @@ void PhysicsWorld::Unregister(Rigidbody* rb) {
         p->kind = BodyKind::Static;
         p->filterDirty = true;
     }
-    for (auto it = activeBodies_.begin(); it != activeBodies_.end();) {
-        it = it->second == rb ? activeBodies_.erase(it) : std::next(it);
-    }
+    activeBodies_.EraseBody(rb);
     structureDirty_ = true;
 }
 
@@ -318,7 +316,7 @@ void PhysicsWorld::WakePartners() {
 
 Rigidbody* PhysicsWorld::BodyFor(const Collider* c) const {
     for (const Transform* t = &c->transform(); t != nullptr; t = t->parent()) {
-        if (auto it = activeBodies_.find(t->gameObject()); it != activeBodies_.end()) return it->second;
+        if (Rigidbody* rb = activeBodies_.Find(t->gameObject())) return rb;
     }
     return nullptr;
 }
@@ -336,11 +334,11 @@ void PhysicsWorld::BuildPart(const Collider* c, const Transform& owner, ProxyPar
 void PhysicsWorld::SyncStructure() {
     activeBodies_.clear();
     for (Rigidbody* rb : bodies_)
-        if (IsLive(rb)) activeBodies_.emplace(rb->gameObject(), rb);  // the first body of an object counts
+        if (IsLive(rb)) activeBodies_.Add(rb->gameObject(), rb);  // the first body of an object counts
+    activeBodies_.Seal();
 
     for (Rigidbody* rb : bodies_) {
-        auto it = activeBodies_.find(rb->gameObject());
-        const bool live = it != activeBodies_.end() && it->second == rb;
+        const bool live = activeBodies_.Find(rb->gameObject()) == rb;
         if (live && rb->proxy_ == nullptr) {
             auto proxy = std::make_unique<BodyProxy>(rb, nullptr, &rb->transform());
             proxy->kind = rb->isKinematic ? BodyKind::Kinematic : BodyKind::Dynamic;

@@ -8,7 +8,9 @@
 // disabling, creating and destroying mark the structure for the next query as well.
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <unordered_map>
@@ -111,7 +113,34 @@ private:
     // Proxies in the order they were made (the order they join Bullet's world).
     std::vector<std::unique_ptr<BodyProxy>> proxies_;
     std::unordered_map<const Collider*, BodyProxy*> standalone_;
-    std::unordered_map<const Object*, Rigidbody*> activeBodies_;
+    // Each object's body that counts (its first live one), remade at every structure pass: a
+    // sorted array, so that a pass allocates nothing once it has room.
+    class BodiesByObject {
+    public:
+        using Entry = std::pair<const Object*, Rigidbody*>;
+        void clear() { entries_.clear(); }
+        // Adds while building; Seal() then keeps the first entry of each object.
+        void Add(const Object* o, Rigidbody* rb) { entries_.emplace_back(o, rb); }
+        void Seal() {
+            std::stable_sort(entries_.begin(), entries_.end(),
+                             [](const Entry& a, const Entry& b) { return std::less<>()(a.first, b.first); });
+            entries_.erase(std::unique(entries_.begin(), entries_.end(),
+                                       [](const Entry& a, const Entry& b) { return a.first == b.first; }),
+                           entries_.end());
+        }
+        Rigidbody* Find(const Object* o) const {
+            const auto it = std::lower_bound(entries_.begin(), entries_.end(), o,
+                                             [](const Entry& e, const Object* key) { return std::less<>()(e.first, key); });
+            return it != entries_.end() && it->first == o ? it->second : nullptr;
+        }
+        void EraseBody(const Rigidbody* rb) {
+            std::erase_if(entries_, [rb](const Entry& e) { return e.second == rb; });
+        }
+
+    private:
+        std::vector<Entry> entries_;
+    };
+    BodiesByObject activeBodies_;
     std::vector<std::unique_ptr<JointRecord>> jointRecords_;
     ContactTracker contacts_;
 
