@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # Builds Overtake in release mode and starts it: in a window when there is a display, headless
-# (no video, no sound, a summary printed) when there is none. Extra arguments go to the game;
-# with none, it rides the career's next level (there is no menu to start from yet).
+# (no video, no sound, a summary printed) when there is none. Extra arguments go to the game.
+# It always starts a ride (the career's next level unless the arguments choose another): there
+# is no menu to start one from yet.
 set -euo pipefail
-if [ "$#" -eq 0 ]; then
-  set -- --ride
-fi
+ride=--ride
+for argument in "$@"; do
+  case "$argument" in
+    --ride | --help | -h) ride= ;;
+  esac
+done
+set -- ${ride:+"$ride"} "$@"
 cd "$(dirname "$0")/.."
 
 ./scripts/install-deps.sh
