@@ -37,7 +37,6 @@ using HudWidgets::SetShown;
 
 namespace {
 
-constexpr float kMetresToKm = 0.001f;
 // The count-ups' delays after a new record, a plain ending and a career completion.
 constexpr float kRecordDelay = 0.3f;
 constexpr float kCompletedDelay = 1.25f;
@@ -136,7 +135,7 @@ void GameOverManager::ShowResults() {
     }
     resultsShown_ = true;
     const float score = ride->GetScore();
-    const float km = ride->distanceInMeters * kMetresToKm;
+    const float km = ride->distanceInMeters * RideNumberText::kMetresToKm;
 
     SetShown(levelInfo, false);
     SetLabel(levelText, std::to_string(Levels::GetInstance()->selectedMissionIndex + 1));

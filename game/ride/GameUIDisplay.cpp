@@ -17,7 +17,6 @@ namespace game {
 
 namespace {
 
-constexpr float kMetresToKm = 0.001f;
 // The opposite-lane badge needs this speed (km/h); the wind shows above the other.
 constexpr float kOppositeLaneSpeed = 30.0f;
 constexpr float kWindSpeed = 60.0f;
@@ -39,7 +38,7 @@ void GameUI::RefreshDisplay() {
         const bool relax = mode == Mode::Relax;
         hud->SetScoreText(Utility::FormatGroupedNumber(RideNumberText::TruncToInt(ride->GetScore())));
         hud->SetSpeedText(RideNumberText::WholeSpeed(speed));
-        hud->SetDistanceText(RideNumberText::Distance(ride->distanceInMeters * kMetresToKm));
+        hud->SetDistanceText(RideNumberText::Distance(ride->distanceInMeters * RideNumberText::kMetresToKm));
         UpdateSpeedHints(speed);
         hud->SetComboActive(!relax && ride->combo > 1);
         hud->UpdateComboFill();

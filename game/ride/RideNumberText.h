@@ -7,6 +7,8 @@ namespace game {
 
 class RideNumberText {
 public:
+    // Metres in a kilometre's unit (distances are kept in metres, shown in km).
+    static constexpr float kMetresToKm = 0.001f;
     // km, or miles when the speed unit is Mph, in the distance format ("3.10").
     static std::string Distance(float km);
     // The whole part of a speed in km/h, or in mph when the speed unit is Mph ("62").
