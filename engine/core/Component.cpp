@@ -12,7 +12,13 @@ Transform& Component::transform() const { return object_->transform(); }
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
+    Object::NoteStructureChanged();
     if (object_) detail::Lifecycle::Get().OnEnabledChanged(this);
+}
+
+void Component::MarkDestroyRequested(detail::RuntimeKey) {
+    destroyRequested_ = true;
+    Object::NoteStructureChanged();
 }
 
 bool Component::isActiveAndEnabled() const {
@@ -59,11 +65,13 @@ void Component::Bind(Object* owner, const detail::ComponentType& type, std::uint
     object_ = owner;
     type_ = &type;
     serial_ = serial;
+    Object::NoteStructureChanged();
 }
 
 void Component::Retire(detail::RuntimeKey) {
     state_ = LifecycleState::Dead;
     MarkDead();
+    Object::NoteStructureChanged();
 }
 
 }  // namespace engine

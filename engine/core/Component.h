@@ -97,7 +97,7 @@ public:
     void Invoke(Callback callback, detail::RuntimeKey);
     void Bind(Object* owner, const detail::ComponentType& type, std::uint64_t serial, detail::RuntimeKey);
     void SetLifecycleState(LifecycleState state, detail::RuntimeKey) { state_ = state; }
-    void MarkDestroyRequested(detail::RuntimeKey) { destroyRequested_ = true; }
+    void MarkDestroyRequested(detail::RuntimeKey);
     // Dead for good: weak handles to it read as null from now on.
     void Retire(detail::RuntimeKey);
 

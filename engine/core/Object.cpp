@@ -72,18 +72,19 @@ void Object::SetTag(std::string tag) {
 }
 
 bool Object::activeInHierarchy() const {
-    for (const Object* o = this; o != nullptr;) {
-        if (!o->activeSelf_) return false;
-        const Transform* p = o->transform_->parent();
-        o = p ? p->gameObject() : nullptr;
+    if (activeEpoch_ != structureEpoch_) {
+        const Transform* p = transform_->parent();
+        activeInHierarchy_ = activeSelf_ && (p == nullptr || p->gameObject()->activeInHierarchy());
+        activeEpoch_ = structureEpoch_;
     }
-    return true;
+    return activeInHierarchy_;
 }
 
 void Object::SetActive(bool value) {
     if (activeSelf_ == value) return;
     const bool was = activeInHierarchy();
     activeSelf_ = value;
+    NoteStructureChanged();
     detail::Lifecycle::Get().OnActiveChanged(this, was);
 }
 
@@ -109,6 +110,7 @@ std::unique_ptr<Component> Object::PutTransform(std::unique_ptr<Component> owned
         previous = std::exchange(components_.front(), std::move(owned));
     }
     transform_ = transform;
+    NoteStructureChanged();
     return previous;
 }
 

@@ -124,6 +124,12 @@ public:
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const;
     void SetActive(bool value);
+    // A stamp that moves whenever an object's active flag, a transform's parent, a component's
+    // enabled flag or a destroy request changes: while it stands, no component's
+    // isActiveAndEnabled and no object's activeInHierarchy can have changed (the cached answers
+    // of activeInHierarchy rely on it, and so may any other cache of what is live).
+    static void NoteStructureChanged() { ++structureEpoch_; }
+    static std::uint64_t StructureEpoch() { return structureEpoch_; }
 
     // Every object has a transform (its first component) from creation to destruction.
     Transform& transform() { return *transform_; }
@@ -166,7 +172,10 @@ public:
     std::unique_ptr<Component> PutTransform(std::unique_ptr<Component> owned, Transform* transform,
                                             detail::RuntimeKey);
     void PlaceInScene(Scene* scene, std::uint64_t order, detail::RuntimeKey);
-    void MarkDestroyRequested(detail::RuntimeKey) { destroyRequested_ = true; }
+    void MarkDestroyRequested(detail::RuntimeKey) {
+        destroyRequested_ = true;
+        NoteStructureChanged();
+    }
     void Retire(detail::RuntimeKey) { MarkDead(); }
 
 private:
@@ -175,6 +184,9 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool destroyRequested_ = false;
+    mutable bool activeInHierarchy_ = false;  // valid while activeEpoch_ is the current epoch
+    mutable std::uint64_t activeEpoch_ = 0;
+    static inline std::uint64_t structureEpoch_ = 1;
     Transform* transform_ = nullptr;
     Scene* scene_ = nullptr;
     std::uint64_t sceneOrder_ = 0;

@@ -163,6 +163,7 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const bool wasActive = owner->activeInHierarchy();
     if (parent_) std::erase(parent_->children_, this);
     parent_ = newParent;
+    Object::NoteStructureChanged();
     if (newParent) {
         newParent->children_.push_back(this);
         // Children live in their parent's scene.
@@ -191,6 +192,7 @@ void Transform::TakeOver(Transform& old, detail::RuntimeKey) {
     if (parent_) std::replace(parent_->children_.begin(), parent_->children_.end(), &old, this);
     for (Transform* child : children_) child->parent_ = this;
     old.parent_ = nullptr;
+    Object::NoteStructureChanged();
     MarkDirty();
 }
 
@@ -198,11 +200,13 @@ void Transform::UnlinkFromParent(detail::RuntimeKey) {
     if (parent_ == nullptr) return;
     std::erase(parent_->children_, this);
     parent_ = nullptr;
+    Object::NoteStructureChanged();
 }
 
 void Transform::ForgetLinks(detail::RuntimeKey) {
     children_.clear();
     parent_ = nullptr;
+    Object::NoteStructureChanged();
 }
 
 }  // namespace engine

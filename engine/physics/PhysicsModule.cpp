@@ -15,7 +15,7 @@ public:
     }
     void RunPhase(FramePhase phase) override {
         if (phase == FramePhase::BeforeFixedStep) {
-            detail::PhysicsWorld::Get().Sync();
+            detail::PhysicsWorld::Get().SyncForFixedUpdate();
         } else {
             detail::PhysicsWorld::Get().Step(Time::fixedDeltaTime);
         }

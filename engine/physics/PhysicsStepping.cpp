@@ -95,11 +95,12 @@ void PhysicsWorld::WriteBack() {
 
 void PhysicsWorld::Step(float dt) {
     if (!(dt > 0.0f) || !std::isfinite(dt)) return;
-    Sync();
+    SyncAll(true);
     if (!dynamics_) return;
     ApplyForces();
     CaptureStepMotion(dt);
     dynamics_->stepSimulation(dt, 0, dt);
+    boundsStale_ = false;  // the step took every awake volume's bounds
     WriteBack();
     contacts_.Collect(*dispatcher_);
     contacts_.Deliver();

@@ -246,6 +246,7 @@ void PhysicsWorld::Reset() {
     standalone_.clear();
     proxies_.clear();
     activeBodies_.clear();
+    membership_.clear();
     contacts_.Clear();
     gravity_ = kDefaultGravity;
     std::fill(std::begin(layerTable_), std::end(layerTable_), ~0u);
@@ -254,6 +255,7 @@ void PhysicsWorld::Reset() {
     structureDirty_ = true;
     tableDirty_ = false;
     posesTaken_ = false;
+    boundsStale_ = false;
 }
 
 BodyProxy* PhysicsWorld::AddProxy(std::unique_ptr<BodyProxy> proxy) {
@@ -331,7 +333,7 @@ void PhysicsWorld::BuildPart(const Collider* c, const Transform& owner, ProxyPar
     out.bounciness = c->bounciness;
 }
 
-void PhysicsWorld::SyncStructure() {
+void PhysicsWorld::SyncMembership() {
     activeBodies_.clear();
     for (Rigidbody* rb : bodies_)
         if (IsLive(rb)) activeBodies_.Add(rb->gameObject(), rb);  // the first body of an object counts
@@ -354,25 +356,50 @@ void PhysicsWorld::SyncStructure() {
             RemoveProxy(rb->proxy_);
             rb->proxy_ = nullptr;
         }
-        if (rb->proxy_ != nullptr) rb->proxy_->wanted.clear();
+        if (rb->proxy_ != nullptr) rb->proxy_->depth = Depth(&rb->transform());
     }
 
-    for (Collider* c : colliders_) {
-        const bool live = IsLive(c);
-        Rigidbody* owner = live ? BodyFor(c) : nullptr;
-        const bool alone = live && (c->isTrigger || owner == nullptr);
-        auto it = standalone_.find(c);
-        BodyProxy* mine = it != standalone_.end() ? it->second : nullptr;
-        if (!alone && mine != nullptr) {
-            standalone_.erase(it);
-            RemoveProxy(mine);
-            mine = nullptr;
+    membership_.resize(colliders_.size());
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        const Collider* c = colliders_[i];
+        Membership& m = membership_[i];
+        m.live = IsLive(c);
+        m.owner = m.live ? BodyFor(c) : nullptr;
+        m.depth = Depth(&c->transform());
+    }
+    membershipEpoch_ = Object::StructureEpoch();
+}
+
+void PhysicsWorld::SyncStructure() {
+    // Which components are live, which body each collider belongs to and how deep they sit
+    // change only with the scene's structure; shapes, settings and poses are compared every pass.
+    if (structureDirty_ || membershipEpoch_ != Object::StructureEpoch() || membership_.size() != colliders_.size())
+        SyncMembership();
+
+    for (Rigidbody* rb : bodies_)
+        if (rb->proxy_ != nullptr) rb->proxy_->wanted.clear();
+
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        Collider* c = colliders_[i];
+        const Membership& m = membership_[i];
+        Rigidbody* owner = m.owner;
+        const bool alone = m.live && (c->isTrigger || owner == nullptr);
+        BodyProxy* mine = nullptr;
+        if (!standalone_.empty()) {
+            auto it = standalone_.find(c);
+            if (it != standalone_.end()) {
+                mine = it->second;
+                if (!alone) {
+                    standalone_.erase(it);
+                    RemoveProxy(mine);
+                    mine = nullptr;
+                }
+            }
         }
         if (!alone) {
-            if (live) {
-                ProxyPart part;
+            if (m.live) {
+                ProxyPart& part = owner->proxy_->wanted.emplace_back();
                 BuildPart(c, owner->transform(), part);
-                owner->proxy_->wanted.push_back(part);
             }
             continue;
         }
@@ -391,7 +418,7 @@ void PhysicsWorld::SyncStructure() {
             mine->filterDirty = true;
             if (mine->inWorld) mine->ApplyFlags();
         }
-        mine->depth = Depth(&c->transform());
+        mine->depth = m.depth;
         if (mine->parts.size() != 1 || !(mine->parts[0] == part)) {
             Withdraw(*mine);
             mine->parts.assign(1, part);
@@ -404,7 +431,6 @@ void PhysicsWorld::SyncStructure() {
     for (Rigidbody* rb : bodies_) {
         BodyProxy* p = rb->proxy_;
         if (p == nullptr) continue;
-        p->depth = Depth(&rb->transform());
         if (p->generation == 0 || p->wanted != p->parts) {
             Withdraw(*p);
             p->parts = p->wanted;
@@ -480,7 +506,7 @@ void PhysicsWorld::SyncBodies() {
     }
 }
 
-void PhysicsWorld::SyncPoses() {
+void PhysicsWorld::SyncPoses(bool beforeStep) {
     posesTakenAt_ = Transform::ChangeCount();
     posesTaken_ = true;
     bool moved = false;  // a static collider moved
@@ -509,19 +535,37 @@ void PhysicsWorld::SyncPoses() {
             p.wakePartners = placed;
             moved = moved || placed;
         }
-        if (p.inWorld) dynamics_->updateSingleAabb(p.object());
+        // The step takes the bounds of every volume that is awake itself (sleeping ones, such as
+        // static colliders, keep theirs until they are given new ones here); a query before it
+        // brings them up to date first.
+        if (!p.inWorld) continue;
+        if (beforeStep && p.object()->isActive()) {
+            boundsStale_ = true;
+        } else {
+            dynamics_->updateSingleAabb(p.object());
+        }
     }
     if (moved) WakePartners();
 }
 
-void PhysicsWorld::Sync() {
+void PhysicsWorld::Sync() { SyncAll(false); }
+
+void PhysicsWorld::SyncAll(bool beforeStep) {
     if (!dynamics_ && colliders_.empty() && bodies_.empty()) return;
     EnsureWorld();
     SyncStructure();
     SyncBodies();
-    SyncPoses();
+    SyncPoses(beforeStep);
     SyncJoints();
     structureDirty_ = false;
+}
+
+void PhysicsWorld::SyncForFixedUpdate() {
+    if (structureDirty_ || tableDirty_ || membershipEpoch_ != Object::StructureEpoch()) {
+        SyncAll(true);
+    } else if (dynamics_ && !(posesTaken_ && posesTakenAt_ == Transform::ChangeCount())) {
+        SyncPoses(true);
+    }
 }
 
 void PhysicsWorld::SyncForQuery() {
@@ -529,6 +573,10 @@ void PhysicsWorld::SyncForQuery() {
         Sync();
     } else if (dynamics_ && !(posesTaken_ && posesTakenAt_ == Transform::ChangeCount())) {
         SyncPoses();
+    }
+    if (boundsStale_ && dynamics_) {
+        dynamics_->updateAabbs();
+        boundsStale_ = false;
     }
 }
 

@@ -47,6 +47,9 @@ public:
     void Sync();
     // Poses only, unless the structure is marked (for queries between steps).
     void SyncForQuery();
+    // Before the fixed step's FixedUpdate: kinematic bodies follow their transforms, and what
+    // joined or left the scene is brought in; settings and shapes wait for the step's own Sync.
+    void SyncForFixedUpdate();
     // One step: Sync, forces, Bullet's step, poses written back, callbacks.
     void Step(float dt);
     // Empty world, start-up settings.
@@ -75,8 +78,12 @@ private:
     void EnsureWorld();
     void DestroyWorld();
     void SyncStructure();
+    // Liveness, owning bodies and depths, redone when the scene's structure moved on.
+    void SyncMembership();
     void SyncBodies();
-    void SyncPoses();
+    // Before a step, the volumes' bounds are left to the step.
+    void SyncAll(bool beforeStep);
+    void SyncPoses(bool beforeStep = false);
     void SyncJoints();
     void ApplyForces();
     void CaptureStepMotion(float dt);
@@ -141,6 +148,14 @@ private:
         std::vector<Entry> entries_;
     };
     BodiesByObject activeBodies_;
+    // Per entry of colliders_, as of the last membership pass.
+    struct Membership {
+        bool live = false;
+        Rigidbody* owner = nullptr;
+        int depth = 0;
+    };
+    std::vector<Membership> membership_;
+    std::uint64_t membershipEpoch_ = 0;
     std::vector<std::unique_ptr<JointRecord>> jointRecords_;
     ContactTracker contacts_;
 
@@ -154,6 +169,8 @@ private:
     // differ from what the proxies hold.
     std::uint64_t posesTakenAt_ = 0;
     bool posesTaken_ = false;
+    // Poses were given to awake volumes whose bounds were left for the next step.
+    bool boundsStale_ = false;
 };
 
 // A joint as built: its rest frames survive rebuilds of the bodies, so limits stay measured

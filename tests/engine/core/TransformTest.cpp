@@ -9,6 +9,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/math/Quaternion.h"
+#include "engine/ui/RectTransform.h"
 #include "support/EngineFixture.h"
 #include "support/ProbeComponent.h"
 
@@ -155,6 +156,58 @@ TEST_F(TransformTest, ReparentingUnderAnInactiveObjectDisablesAndRestores) {
     EXPECT_TRUE(mover->activeInHierarchy());
     EXPECT_EQ(journal.Count("m.OnEnable"), 1);
     testsupport::ResetEngineState();  // before the journal goes
+}
+
+TEST_F(TransformTest, ActivityInTheHierarchyFollowsEveryChangeAboveAnObject) {
+    // A chain Top > Middle > Leaf, asked before each change (so any remembered answer is stale).
+    struct Case {
+        const char* name;
+        std::function<void(Object& top, Object& middle, Object& leaf, Object& other)> change;
+        bool leafActive;
+    };
+    const std::vector<Case> cases = {
+        {"nothing changed", [](Object&, Object&, Object&, Object&) {}, true},
+        {"the top switched off", [](Object& top, Object&, Object&, Object&) { top.SetActive(false); }, false},
+        {"the top off and on again",
+         [](Object& top, Object&, Object&, Object&) {
+             top.SetActive(false);
+             top.SetActive(true);
+         },
+         true},
+        {"the middle moved under an inactive object",
+         [](Object&, Object& middle, Object&, Object& other) {
+             other.SetActive(false);
+             middle.transform().SetParent(&other.transform());
+         },
+         false},
+        {"the leaf taken out from under an inactive top",
+         [](Object& top, Object&, Object& leaf, Object&) {
+             top.SetActive(false);
+             leaf.transform().SetParent(nullptr);
+         },
+         true},
+        {"the middle's plain transform replaced",
+         [](Object& top, Object& middle, Object&, Object&) {
+             top.SetActive(false);
+             middle.AddComponent<engine::RectTransform>();
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::ResetEngineState();
+        Object* top = Object::Create("Top");
+        Object* middle = Object::Create("Middle");
+        Object* leaf = Object::Create("Leaf");
+        Object* other = Object::Create("Other");
+        middle->transform().SetParent(&top->transform());
+        leaf->transform().SetParent(&middle->transform());
+        ASSERT_TRUE(leaf->activeInHierarchy());
+        ASSERT_TRUE(middle->activeInHierarchy());
+        c.change(*top, *middle, *leaf, *other);
+        EXPECT_EQ(leaf->activeInHierarchy(), c.leafActive);
+        EXPECT_EQ(leaf->transform().isActiveAndEnabled(), c.leafActive);
+    }
 }
 
 TEST_F(TransformTest, ChildrenFollowTheirParentIntoTheSurvivingScene) {

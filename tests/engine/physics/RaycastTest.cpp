@@ -155,4 +155,70 @@ TEST_F(RaycastTest, EachColliderOfABodyIsItsOwnHit) {
     EXPECT_NEAR(hits[2].distance, 13.5f, 1e-3f);
 }
 
+// Moves its object in Update; casts along +z in FixedUpdate and keeps the first hit's name.
+class MoveThenCast : public engine::Component {
+public:
+    Vector3 next;
+    std::vector<std::string> seen;
+
+protected:
+    void Update() override { transform().SetPosition(next); }
+    void FixedUpdate() override {
+        RaycastHit hit;
+        seen.push_back(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit) ? hit.collider->gameObject()->name() : "");
+    }
+};
+
+TEST_F(RaycastTest, CastsInAFixedStepSeeWhatMovedInTheFrameBefore) {
+    // A kinematic body moved in Update, then cast for in the next frame's fixed step.
+    Object* thirty = Object::Find("Thirty");
+    auto* mover = thirty->AddComponent<MoveThenCast>();
+    mover->next = {0, 0, 30};
+    engine::HeadlessDriver::Step(0.02f);
+    const std::vector<std::pair<Vector3, std::string>> moves = {
+        {{0, 0, 5}, "Thirty"},     // in front of Ten
+        {{0, 0, 30}, "Ten"},       // back behind it
+        {{9, 0, 5}, "Ten"},        // beside the ray
+        {{0, 0, 2}, "Thirty"},     // a jump across the ray's start
+    };
+    for (const auto& [where, firstHit] : moves) {
+        mover->next = where;
+        mover->seen.clear();
+        engine::HeadlessDriver::Step(0.02f);  // Update moves it
+        engine::HeadlessDriver::Step(0.02f);  // the fixed step casts
+        ASSERT_FALSE(mover->seen.empty());
+        EXPECT_EQ(mover->seen.back(), firstHit) << where.z;
+    }
+}
+
+TEST_F(RaycastTest, ACollidersBodyAndTriggerFlagAreTakenAtEveryStep) {
+    // Neither moving a collider to another body nor flipping its trigger flag enables or
+    // disables anything: the next step must still see both.
+    testsupport::ResetEngineState();
+    Physics::SetGravity({0, 0, 0});
+    Object* truck = Object::Create("Truck");
+    auto* truckBody = testsupport::AddBody(truck, BodyType::Kinematic);
+    Object* tow = Object::Create("Tow");
+    auto* towBody = testsupport::AddBody(tow, BodyType::Kinematic);
+    Object* cab = MakeBox("Cab", {0, 0, 4}, {2, 2, 1}, BodyType::None, false, 0, &truck->transform());
+    engine::HeadlessDriver::Step(0.02f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.rigidbody, truckBody);
+
+    cab->transform().SetParent(&tow->transform());
+    engine::HeadlessDriver::Step(0.02f);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.rigidbody, towBody);
+
+    cab->GetComponent<engine::BoxCollider>()->isTrigger = true;
+    engine::HeadlessDriver::Step(0.02f);
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, std::numeric_limits<float>::infinity(),
+                                  Physics::AllLayers, TriggerQuery::Ignore));
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, std::numeric_limits<float>::infinity(),
+                                 Physics::AllLayers, TriggerQuery::Collide));
+    EXPECT_EQ(hit.collider->gameObject(), cab);
+    EXPECT_EQ(hit.rigidbody, towBody);
+}
+
 }  // namespace
