@@ -69,6 +69,7 @@ void Object::SetTag(std::string tag) {
     if (tag == tag_) return;
     std::string old = std::exchange(tag_, std::move(tag));
     detail::Lifecycle::Get().OnRetagged(this, old);
+    NoteStructureChanged();
 }
 
 bool Object::activeInHierarchy() const {

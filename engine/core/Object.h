@@ -124,10 +124,11 @@ public:
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const;
     void SetActive(bool value);
-    // A stamp that moves whenever an object's active flag, a transform's parent, a component's
-    // enabled flag or a destroy request changes: while it stands, no component's
-    // isActiveAndEnabled and no object's activeInHierarchy can have changed (the cached answers
-    // of activeInHierarchy rely on it, and so may any other cache of what is live).
+    // A stamp that moves whenever an object's active flag or tag, a transform's parent, a
+    // component's enabled flag, the components an object has or a destroy request changes:
+    // while it stands, no component's isActiveAndEnabled, no object's activeInHierarchy and no
+    // answer of a find by tag or by component can have changed (the cached answers of
+    // activeInHierarchy rely on it, and so may any other cache of what is live).
     static void NoteStructureChanged() { ++structureEpoch_; }
     static std::uint64_t StructureEpoch() { return structureEpoch_; }
 

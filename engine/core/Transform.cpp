@@ -18,6 +18,9 @@ Vector3 DivideScale(const Vector3& v, const Vector3& s) {
 // transform that is already dirty has a dirty subtree and the walk can stop there.
 void Transform::MarkDirty() {
     ++changeCount_;
+    // A clean transform is reached by every change above it (the walk below stops only at a
+    // transform already stale, whose subtree is stale too), so its version moves with its pose.
+    version_ = ++versionClock_;
     if (!dirty_) {
         dirty_ = true;
         for (Transform* child : children_) child->MarkDirty();

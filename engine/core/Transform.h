@@ -47,6 +47,13 @@ public:
     // Counts changes to any transform's pose or place in the hierarchy: while it stands still,
     // no world matrix has changed (for code that mirrors poses elsewhere).
     static std::uint64_t ChangeCount() { return changeCount_; }
+    // Stands still for as long as this transform's world matrix does (nothing on it or above it
+    // moved, turned, was rescaled or changed parents); a value worked out from the world pose
+    // stays good while this does. Different transforms never share a value.
+    std::uint64_t worldVersion() const {
+        LocalToWorld();
+        return version_;
+    }
     Matrix4x4 WorldToLocal() const { return LocalToWorld().Inverse(); }
 
     Vector3 TransformPoint(const Vector3& local) const { return LocalToWorld().MultiplyPoint3x4(local); }
@@ -114,7 +121,9 @@ private:
     mutable Matrix4x4 localToWorld_;
     mutable Quaternion worldRotation_;
     mutable bool dirty_ = true;
+    std::uint64_t version_ = ++versionClock_;
     static inline std::uint64_t changeCount_ = 0;
+    static inline std::uint64_t versionClock_ = 0;
 };
 
 }  // namespace engine

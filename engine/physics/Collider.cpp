@@ -26,11 +26,19 @@ Collider::~Collider() { detail::PhysicsWorld::Get().Unregister(this); }
 
 Rigidbody* Collider::attachedRigidbody() const {
     if (gameObject() == nullptr) return nullptr;
+    // Which body is nearest and live changes only with the structure stamp.
+    const std::uint64_t epoch = Object::StructureEpoch();
+    if (bodyEpoch_ == epoch) return body_;
+    body_ = nullptr;
     for (Transform* t = &transform(); t != nullptr; t = t->parent()) {
         Rigidbody* rb = t->gameObject()->GetComponent<Rigidbody>();
-        if (rb != nullptr && rb->isActiveAndEnabled()) return rb;
+        if (rb != nullptr && rb->isActiveAndEnabled()) {
+            body_ = rb;
+            break;
+        }
     }
-    return nullptr;
+    bodyEpoch_ = epoch;
+    return body_;
 }
 
 void Collider::WorldBoundingSphere(Vector3& centre, float& radius) const {
@@ -38,6 +46,15 @@ void Collider::WorldBoundingSphere(Vector3& centre, float& radius) const {
     // axes by the product of the scales above it, its centre carried into the frame of the body
     // it belongs to (a trigger stands alone).
     const ColliderShape s = shape();
+    // The owning body is an ancestor (or the object itself), so this transform's version covers
+    // its pose too; the stamp covers which body that is.
+    const std::uint64_t version = transform().worldVersion();
+    const std::uint64_t epoch = Object::StructureEpoch();
+    if (sphere_.version == version && sphere_.epoch == epoch && sphere_.trigger == isTrigger && sphere_.shape == s) {
+        centre = sphere_.centre;
+        radius = sphere_.radius;
+        return;
+    }
     const Rigidbody* body = isTrigger ? nullptr : attachedRigidbody();
     const Transform& owner = body != nullptr ? body->transform() : transform();
     const detail::Pose pose = detail::Compose(detail::PoseOf(owner), detail::PoseInOwner(transform(), owner, s.center));
@@ -54,6 +71,7 @@ void Collider::WorldBoundingSphere(Vector3& centre, float& radius) const {
             break;
         }
     }
+    sphere_ = Sphere{version, epoch, s, isTrigger, centre, radius};
 }
 
 void Collider::OnEnable() { detail::PhysicsWorld::Get().MarkStructureDirty(); }

@@ -8,6 +8,8 @@
 // Changed settings (size, centre, isTrigger, the object's layer) reach the physics world at the
 // next fixed step or Physics::SyncTransforms(); moves reach it at once. A trigger that belongs
 // to a dynamic body follows the body's pose of the step before.
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/math/Vector3.h"
 
@@ -54,6 +56,21 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    // The last answers of attachedRigidbody and WorldBoundingSphere, with what they came from:
+    // traffic asks for them many times a frame while nothing changes.
+    mutable Rigidbody* body_ = nullptr;
+    mutable std::uint64_t bodyEpoch_ = 0;  // 0: not worked out yet (the stamp starts above it)
+    struct Sphere {
+        std::uint64_t version = 0;
+        std::uint64_t epoch = 0;
+        ColliderShape shape;
+        bool trigger = false;
+        Vector3 centre;
+        float radius = 0.0f;
+    };
+    mutable Sphere sphere_;
 };
 
 }  // namespace engine

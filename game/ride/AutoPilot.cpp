@@ -237,8 +237,9 @@ void AutoPilot::Update() {
     }
     Drive(dt);
     const float degrees = dt * wheelSpinFactor * curSpeed * kRadToDeg;
+    const engine::Quaternion spin = engine::Quaternion::AngleAxis(degrees, engine::Vector3::Right());
     for (const auto& wheel : wheelsForHighGfx) {
-        if (engine::Transform* w = wheel.Get()) w->Rotate(engine::Vector3::Right(), degrees);
+        if (engine::Transform* w = wheel.Get()) w->SetLocalRotation(w->localRotation() * spin);
     }
     if (isOnOppositeLane) ScanAheadForBike();
     if (isFlashingHeadlights) {
@@ -300,26 +301,18 @@ void AutoPilot::ScanAheadForBike() {
 }
 
 const std::vector<AutoPilot::PlayerReach>& AutoPilot::PlayerReaches() {
-    // Which colliders the player objects have is looked up once a frame for all the traffic
-    // (again at once when those objects or their components change); where they are is taken
-    // at every scan, as the bike moves between them.
+    // Which colliders the player objects have is looked up again only when objects, their tags,
+    // their components or what is active change; where they are is taken at every scan, as the
+    // bike moves between them (each collider keeps its sphere while its transform stands still).
     struct Found {
-        int frame = -1;
-        std::vector<std::pair<std::uint64_t, std::size_t>> objects;  // transform serial, components
+        std::uint64_t epoch = 0;
         std::vector<engine::Ref<engine::Collider>> colliders;
     };
     static Found found;
-    static std::vector<std::pair<std::uint64_t, std::size_t>> objects;
-    const std::vector<engine::Object*> players = engine::Object::FindGameObjectsWithTag(RideTexts::kPlayerTag);
-    objects.clear();
-    for (const engine::Object* player : players) {
-        objects.emplace_back(player->transform().creationSerial(), player->components().size());
-    }
-    if (found.frame != engine::Time::frameCount || found.objects != objects) {
-        found.frame = engine::Time::frameCount;
-        found.objects = objects;
+    if (found.epoch != engine::Object::StructureEpoch()) {
+        found.epoch = engine::Object::StructureEpoch();
         found.colliders.clear();
-        for (const engine::Object* player : players) {
+        for (const engine::Object* player : engine::Object::FindGameObjectsWithTag(RideTexts::kPlayerTag)) {
             for (const auto& component : player->components()) {
                 if (auto* c = dynamic_cast<engine::Collider*>(component.get())) found.colliders.emplace_back(c);
             }

@@ -4,6 +4,7 @@
 // their exact sphere.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "engine/core/Object.h"
@@ -125,6 +126,94 @@ TEST_F(ColliderBoundsTest, SimpleVolumesGetTheirExactSphere) {
         EXPECT_NEAR((centre - row.centre).Magnitude(), 0.0f, 1e-5f);
         EXPECT_GE(radius, row.least - 1e-5f);
         EXPECT_LE(radius, row.most + 1e-5f);
+    }
+}
+
+// The sphere and the owning body are worked out once and kept while nothing they come from
+// changes; every change to the volume, to a transform above it or to the bodies around it must
+// show at the next question.
+TEST_F(ColliderBoundsTest, TheSphereAndTheBodyFollowEveryChangeAfterTheyWereTaken) {
+    struct Scene {
+        engine::Object* top;
+        engine::Object* middle;
+        engine::Object* volume;
+        engine::BoxCollider* box;
+    };
+    const auto build = [] {
+        Scene s{engine::Object::Create("Top"), engine::Object::Create("Middle"), engine::Object::Create("Volume"),
+                nullptr};
+        s.middle->transform().SetParent(&s.top->transform(), false);
+        s.middle->transform().SetLocalPosition({1.0f, 0.0f, 0.0f});
+        s.volume->transform().SetParent(&s.middle->transform(), false);
+        s.volume->transform().SetLocalPosition({0.0f, 0.0f, 1.0f});
+        s.box = s.volume->AddComponent<engine::BoxCollider>();
+        s.box->size = {2.0f, 2.0f, 2.0f};
+        return s;
+    };
+    const float root3 = std::sqrt(3.0f);
+    const struct Row {
+        const char* what;
+        std::function<void(Scene&)> change;
+        Vector3 centre;
+        float radius;
+        const char* body;  // name of the object of the attached body, or null
+    } rows[] = {
+        {"nothing changes", [](Scene&) {}, {1, 0, 1}, root3, nullptr},
+        {"the top moves", [](Scene& s) { s.top->transform().SetPosition({10, 0, 0}); }, {11, 0, 1}, root3, nullptr},
+        {"the middle is scaled",
+         [](Scene& s) { s.middle->transform().SetLocalScale({2, 2, 2}); },
+         {1, 0, 2},
+         2 * root3,
+         nullptr},
+        {"the box grows", [](Scene& s) { s.box->size = {4, 4, 4}; }, {1, 0, 1}, 2 * root3, nullptr},
+        {"the box's centre moves", [](Scene& s) { s.box->center = {0, 1, 0}; }, {1, 1, 1}, root3, nullptr},
+        {"the volume leaves its parents",
+         [](Scene& s) { s.volume->transform().SetParent(nullptr, false); },
+         {0, 0, 1},
+         root3,
+         nullptr},
+        {"a body is added above it",
+         [](Scene& s) { s.middle->AddComponent<engine::Rigidbody>()->isKinematic = true; },
+         {1, 0, 1},
+         root3,
+         "Middle"},
+        {"a nearer body is added, then the farther one switched off",
+         [](Scene& s) {
+             s.top->AddComponent<engine::Rigidbody>()->isKinematic = true;
+             s.volume->AddComponent<engine::Rigidbody>()->isKinematic = true;
+             s.volume->GetComponent<engine::Rigidbody>()->SetEnabled(false);
+         },
+         {1, 0, 1},
+         root3,
+         "Top"},
+        {"the only body's object is switched off",
+         [](Scene& s) {
+             s.top->AddComponent<engine::Rigidbody>()->isKinematic = true;
+             s.top->transform().SetPosition({0, 5, 0});
+             s.top->SetActive(false);
+         },
+         {1, 5, 1},
+         root3,
+         nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Scene s = build();
+        Vector3 centre;
+        float radius = 0.0f;
+        s.box->WorldBoundingSphere(centre, radius);  // taken, then changed under it
+        ASSERT_EQ(s.box->attachedRigidbody(), nullptr);
+        row.change(s);
+        s.box->WorldBoundingSphere(centre, radius);
+        EXPECT_NEAR((centre - row.centre).Magnitude(), 0.0f, 1e-5f);
+        EXPECT_NEAR(radius, row.radius, 1e-5f);
+        const engine::Rigidbody* body = s.box->attachedRigidbody();
+        if (row.body == nullptr) {
+            EXPECT_EQ(body, nullptr);
+        } else {
+            ASSERT_NE(body, nullptr);
+            EXPECT_EQ(body->gameObject()->name(), row.body);
+        }
     }
 }
 
