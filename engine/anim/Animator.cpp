@@ -350,11 +350,16 @@ void Animator::SetIKHintPositionWeight(IKHint hint, float weight) {
 }
 
 void Animator::RunIKListeners() {
-    std::vector<Ref<Component>> listeners;
-    for (const auto& c : gameObject()->components())
-        if (dynamic_cast<IKListener*>(c.get()) != nullptr) listeners.emplace_back(c.get());
-    for (const Ref<Component>& ref : listeners) {
-        Component* c = ref.Get();
+    if (listenersEpoch_ != Object::StructureEpoch()) {
+        listenersEpoch_ = Object::StructureEpoch();
+        listeners_.clear();
+        for (const auto& c : gameObject()->components())
+            if (dynamic_cast<IKListener*>(c.get()) != nullptr) listeners_.emplace_back(c.get());
+    }
+    // By index: a listener that adds or removes components has the list looked up again next
+    // time, and one that runs this animator from its callback cannot leave a dangling iterator.
+    for (std::size_t i = 0; i < listeners_.size(); ++i) {
+        Component* c = listeners_[i].Get();
         if (c == nullptr || c->isDestroyRequested() || !c->isActiveAndEnabled()) continue;
         try {
             dynamic_cast<IKListener*>(c)->OnInverseKinematics(*this);

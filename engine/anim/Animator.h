@@ -135,6 +135,9 @@ private:
     float fadeDuration_ = 0.0f;
     std::unordered_map<std::string, Ref<Transform>> bindings_;
     Limb limbs_[4];
+    // The object's inverse-kinematics listeners, found again when the structure stamp moves.
+    std::vector<Ref<Component>> listeners_;
+    std::uint64_t listenersEpoch_ = 0;  // 0: not looked up yet (the stamp starts above it)
 };
 
 }  // namespace engine

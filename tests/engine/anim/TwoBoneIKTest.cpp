@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/IKListener.h"
+#include "engine/core/Ref.h"
 #include "engine/backend/HeadlessDriver.h"
 #include "engine/core/Object.h"
 #include "support/EngineFixture.h"
@@ -169,6 +172,36 @@ TEST_F(TwoBoneIKTest, ListenersSetGoalsInTheFramesInverseKinematicsPass) {
     setter->target = {0, 1, 0};
     engine::HeadlessDriver::Step(1.0f / 60.0f);
     EXPECT_EQ(setter->calls, 10);
+}
+
+// The animator keeps its list of listeners between frames: one added, switched off or destroyed
+// after the first pass must be heard, skipped or forgotten from the next frame on.
+TEST_F(TwoBoneIKTest, ListenersAddedSwitchedOffOrDestroyedLaterAreFollowed) {
+    engine::Object* rig = animator->gameObject();
+    auto* first = rig->AddComponent<GoalSetter>();
+    engine::Ref<GoalSetter> second;  // held by reference: it is destroyed on the way
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        int firstCalls, secondCalls;  // after the frame
+    } steps[] = {
+        {"one listener", [] {}, 1, 0},
+        {"a second one is added", [&] { second = engine::Ref<GoalSetter>(rig->AddComponent<GoalSetter>()); }, 2, 1},
+        {"the first is switched off", [&] { first->SetEnabled(false); }, 2, 2},
+        {"the first is back", [&] { first->SetEnabled(true); }, 3, 3},
+        {"the second is destroyed", [&] { engine::Object::Destroy(second.Get()); }, 4, 3},
+        {"the rig is switched off", [&] { rig->SetActive(false); }, 4, 3},
+        {"the rig is back", [&] { rig->SetActive(true); }, 5, 3},
+    };
+    int secondSeen = 0;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        engine::HeadlessDriver::Step(1.0f / 60.0f);
+        if (const GoalSetter* s = second.Get()) secondSeen = s->calls;  // gone: its last count stands
+        EXPECT_EQ(first->calls, step.firstCalls);
+        EXPECT_EQ(secondSeen, step.secondCalls);
+    }
 }
 
 }  // namespace
