@@ -61,18 +61,6 @@ Quaternion Quaternion::Normalized() const {
     return {x / n, y / n, z / n, w / n};
 }
 
-Quaternion Quaternion::operator*(const Quaternion& o) const {
-    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
-            w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
-}
-
-Vector3 Quaternion::operator*(const Vector3& v) const {
-    // v' = q v q^-1, expanded.
-    const Vector3 u{x, y, z};
-    const Vector3 t = Vector3::Cross(u, v) * 2.0f;
-    return v + t * w + Vector3::Cross(u, t);
-}
-
 namespace {
 float Wrap360(float deg) {
     float d = std::fmod(deg, 360.0f);
