@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/Object.h"
 #include "engine/render/ScreenDrawList.h"
@@ -12,13 +13,33 @@ namespace engine {
 
 using Registry = EnabledList<Canvas>;
 
+namespace {
+// The root canvases among the enabled ones, with the parts their layout reads. Which canvases
+// are roots, and which rectangle and scaler each has, change only with the structure of the
+// scene or the list of canvases, so the list is worked out again only then.
+struct RootCanvas {
+    Canvas* canvas;
+    RectTransform* rect;
+    const CanvasScaler* scaler;
+};
+struct RootCanvases {
+    std::vector<RootCanvas> list;
+    std::uint64_t epoch = 0;  // never a live epoch: the first use fills the list
+    std::uint64_t registryVersion = 0;
+};
+RootCanvases& Roots() {
+    static RootCanvases roots;
+    return roots;
+}
+}  // namespace
+
 void Canvas::Awake() {
     if (dynamic_cast<RectTransform*>(&transform()) == nullptr) gameObject()->AddComponent<RectTransform>();
 }
 
 void Canvas::OnEnable() {
     Registry::Add(this);
-    if (isRootCanvas()) LayoutForScreen();
+    if (isRootCanvas()) LayoutForScreen(rectTransform(), gameObject()->GetComponent<CanvasScaler>());
 }
 
 void Canvas::OnDisable() { Registry::Remove(this); }
@@ -75,27 +96,60 @@ std::vector<Canvas*> Canvas::SortedForDrawing() {
 }
 
 void Canvas::ForceUpdateCanvases() {
-    for (Canvas* c : Registry::Items())
-        if (c->isRootCanvas()) c->LayoutForScreen();
+    RootCanvases& roots = Roots();
+    if (roots.epoch != Object::StructureEpoch() || roots.registryVersion != Registry::Version()) {
+        roots.list.clear();
+        for (Canvas* c : Registry::Items()) {
+            if (!c->isRootCanvas()) continue;
+            roots.list.push_back({c, c->rectTransform(), c->gameObject()->GetComponent<CanvasScaler>()});
+        }
+        roots.epoch = Object::StructureEpoch();
+        roots.registryVersion = Registry::Version();
+    }
+    for (const RootCanvas& root : roots.list) root.canvas->LayoutForScreen(root.rect, root.scaler);
 }
 
-void Canvas::LayoutForScreen() {
-    RectTransform* rt = rectTransform();
+void Canvas::LayoutForScreen(RectTransform* rt, const CanvasScaler* scaler) {
     if (rt == nullptr) return;
     const Vector2 screen{static_cast<float>(std::max(1, ScreenDrawList::screenWidth)),
                          static_cast<float>(std::max(1, ScreenDrawList::screenHeight))};
-    const auto* scaler = gameObject()->GetComponent<CanvasScaler>();
     scaleFactor_ = scaler && scaler->enabled() ? scaler->ScaleFactorFor(screen) : 1.0f;
+    // The last pass found everything in place, and since then neither the rectangle, nor its
+    // pose, nor the screen, nor the scale has changed: this one would find the same.
+    const Settled now{rt->worldVersion(), rt->layoutVersion(), screen, scaleFactor_};
+    if (settled_.value == now) return;
+    bool moved = false;
     const Vector2 size = screen / scaleFactor_;
-    if (rt->anchorMin() != Vector2{0, 0} || rt->anchorMax() != Vector2{0, 0}) rt->SetAnchors({0, 0}, {0, 0});
-    if (rt->pivot() != Vector2{0.5f, 0.5f}) rt->SetPivot({0.5f, 0.5f});
-    if (rt->sizeDelta() != size) rt->SetSizeDelta(size);
+    if (rt->anchorMin() != Vector2{0, 0} || rt->anchorMax() != Vector2{0, 0}) {
+        rt->SetAnchors({0, 0}, {0, 0});
+        moved = true;
+    }
+    if (rt->pivot() != Vector2{0.5f, 0.5f}) {
+        rt->SetPivot({0.5f, 0.5f});
+        moved = true;
+    }
+    if (rt->sizeDelta() != size) {
+        rt->SetSizeDelta(size);
+        moved = true;
+    }
     const Vector3 scale{scaleFactor_, scaleFactor_, 1.0f};
-    if (rt->localScale() != scale) rt->SetLocalScale(scale);
-    if (rt->localRotation() != Quaternion::Identity()) rt->SetLocalRotation(Quaternion::Identity());
+    if (rt->localScale() != scale) {
+        rt->SetLocalScale(scale);
+        moved = true;
+    }
+    if (rt->localRotation() != Quaternion::Identity()) {
+        rt->SetLocalRotation(Quaternion::Identity());
+        moved = true;
+    }
     // The canvas covers the screen: its centre at the screen's centre, in world pixels.
     const Vector3 centre{screen.x * 0.5f, screen.y * 0.5f, 0.0f};
-    if (rt->position() != centre) rt->SetPosition(centre);
+    if (rt->position() != centre) {
+        rt->SetPosition(centre);
+        moved = true;
+    }
+    // What was set is checked again by the next pass (a position under a parent may not land
+    // exactly); only a pass that set nothing counts as settled.
+    settled_.value = moved ? Settled{} : now;
 }
 
 }  // namespace engine

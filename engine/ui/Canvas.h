@@ -9,13 +9,17 @@
 // (parents before children, siblings in order); the same order, reversed, decides which
 // element a pointer hits (see EventSystem). Canvases may be added, enabled, disabled and
 // removed at any time; each frame uses the ones enabled then.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/math/Vector2.h"
+#include "engine/ui/RuntimeOnly.h"
 
 namespace engine {
 
 class Camera;
+class CanvasScaler;
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
@@ -59,8 +63,18 @@ protected:
     void OnDisable() override;
 
 private:
-    void LayoutForScreen();
+    // Lays a root canvas out for the screen, given its rectangle and its scaler (if any).
+    void LayoutForScreen(RectTransform* rt, const CanvasScaler* scaler);
     float scaleFactor_ = 1.0f;
+    // What the last layout pass that found the rectangle already in place was given.
+    struct Settled {
+        std::uint64_t worldVersion = 0;  // no transform's: nothing settled yet
+        std::uint64_t layoutVersion = 0;
+        Vector2 screen;
+        float scaleFactor = 0.0f;
+        bool operator==(const Settled&) const = default;
+    };
+    RuntimeOnly<Settled> settled_;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 // other cancel out), or expanding or shrinking to fit.
 #include "engine/core/Component.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/RuntimeOnly.h"
 
 namespace engine {
 
@@ -25,6 +26,26 @@ public:
 
 protected:
     bool ReceivesCallbacks() const override { return false; }
+
+private:
+    // The settings and screen size a factor was worked out for. The canvas asks more than once
+    // a frame, nearly always with the same ones, so the last answer is kept.
+    struct Inputs {
+        ScaleMode mode;
+        float scaleFactor;
+        Vector2 referenceResolution;
+        ScreenMatchMode match;
+        float matchWidthOrHeight;
+        Vector2 screen;
+        bool SameAs(const Inputs& other) const;
+    };
+    struct Answer {
+        bool known = false;
+        Inputs inputs{};
+        float factor = 1.0f;
+    };
+    static float Compute(const Inputs& in);
+    mutable RuntimeOnly<Answer> last_;
 };
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 // The enabled components of one kind, in the order they were enabled: a component adds itself
-// in OnEnable and removes itself in OnDisable, and the UI walks the list once a frame.
+// in OnEnable and removes itself in OnDisable, and the UI walks the list once a frame. The
+// version moves with every change to the list, for what is worked out from it.
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -10,14 +12,28 @@ template <class T>
 class EnabledList {
 public:
     static const std::vector<T*>& Items() { return items(); }
-    static void Add(T* item) { items().push_back(item); }
-    static void Remove(T* item) { std::erase(items(), item); }
-    static void Clear() { items().clear(); }
+    static std::uint64_t Version() { return version(); }
+    static void Add(T* item) {
+        items().push_back(item);
+        ++version();
+    }
+    static void Remove(T* item) {
+        std::erase(items(), item);
+        ++version();
+    }
+    static void Clear() {
+        items().clear();
+        ++version();
+    }
 
 private:
     static std::vector<T*>& items() {
         static std::vector<T*> list;
         return list;
+    }
+    static std::uint64_t& version() {
+        static std::uint64_t v = 0;
+        return v;
     }
 };
 

@@ -214,9 +214,10 @@ void GatherInputs(std::vector<PointerInput>& inputs) {
     for (const KeyShortcut* k : KeyShortcut::All()) {
         if (k->key == KeyCode::None) continue;
         const int id = EventSystem::KeyPointerId(k->key);
+        const bool down = Input::GetKeyDown(k->key);
         const bool tracked = S().pointers.contains(id);
-        const bool down = Input::GetKeyDown(k->key), held = Input::GetKey(k->key), up = Input::GetKeyUp(k->key);
         if (!down && !tracked) continue;
+        const bool held = Input::GetKey(k->key), up = Input::GetKeyUp(k->key);
         PointerInput in{id, CentreOnScreen(k->gameObject())};
         in.began = down && !tracked;
         in.ended = up || !held;

@@ -36,6 +36,7 @@ Vector2 RectTransform::AnchorReference() const {
 }
 
 void RectTransform::ApplyLayout() {
+    ++layoutVersion_;
     const Vector2 ref = AnchorReference();
     const Vector2 want = ref + anchoredPosition_;
     const Vector3 lp = localPosition();
@@ -61,6 +62,7 @@ void RectTransform::OnTransformChanged() {
         // Moved from outside (a local or world position set, a re-parent keeping the world
         // position): the anchored position follows.
         anchoredPosition_ = Vector2{lp.x, lp.y} - AnchorReference();
+        ++layoutVersion_;
         writtenLocal_ = {lp.x, lp.y};
         writtenParent_ = parent();
     } else if (parent() != writtenParent_) {

@@ -10,6 +10,7 @@
 // that gives it. Local rotation and scale apply around the pivot.
 //
 // In a screen-space canvas, world units are screen pixels (origin bottom-left, y up).
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Transform.h"
@@ -64,6 +65,10 @@ public:
 
     // The rectangle in local space (relative to the pivot).
     Rect rect() const;
+    // Moves whenever the anchors, pivot, size or anchored position change or the rectangle is
+    // laid out again: while it and worldVersion() both stand, neither the rectangle nor its
+    // pose has changed.
+    std::uint64_t layoutVersion() const { return layoutVersion_; }
     // Bottom-left, top-left, top-right, bottom-right, in world space.
     void GetWorldCorners(Vector3 (&corners)[4]) const;
     void GetLocalCorners(Vector3 (&corners)[4]) const;
@@ -92,6 +97,7 @@ private:
     // The local position this transform last wrote: anything else was set from outside.
     Vector2 writtenLocal_{};
     Transform* writtenParent_ = nullptr;
+    std::uint64_t layoutVersion_ = 0;
     bool applying_ = false;
 };
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EnabledList.h"
 
 namespace engine {
@@ -28,7 +27,7 @@ void Selectable::OnDisable() {
     hasTint_ = false;
 }
 
-bool Selectable::IsInteractable() const { return interactable && CanvasGroup::Combined(gameObject()).interactable; }
+bool Selectable::IsInteractable() const { return interactable && groups_.value.Combined(gameObject()).interactable; }
 
 Selectable::SelectionState Selectable::currentSelectionState() const {
     if (!IsInteractable()) return SelectionState::Disabled;
@@ -74,7 +73,9 @@ void Selectable::Fade(float dt, bool instant) {
 }
 
 void Selectable::UpdateAll(float dt) {
-    const std::vector<Selectable*> all = Registry::Items();
+    // Walked over a copy, kept from frame to frame so that it costs no allocation.
+    static std::vector<Selectable*> all;
+    all.assign(Registry::Items().begin(), Registry::Items().end());
     for (Selectable* s : all) s->Fade(dt, false);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RuntimeOnly.h"
@@ -61,6 +62,8 @@ private:
     void Fade(float dt, bool instant);
     // Pointers pressing and hovering it now.
     RuntimeOnly<std::set<int>> pressedBy_, hoveredBy_;
+    // The canvas groups above it, asked about every frame.
+    mutable RuntimeOnly<CanvasGroup::Chain> groups_;
     Color fadeFrom_ = Color::White(), fadeTo_ = Color::White();
     float fadeElapsed_ = 0.0f;
     bool hasTint_ = false;

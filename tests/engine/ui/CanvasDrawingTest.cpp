@@ -5,6 +5,7 @@
 // nobody draws.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,56 @@ TEST_F(CanvasDrawingTest, ButtonTintShowsPressedAndDisabledStates) {
     EXPECT_NEAR(tint().a, (b->colors.disabledColor.a + 1.0f) * 0.5f, 0.01f);
     Frames(1, 0.1f);
     EXPECT_EQ(tint(), b->colors.normalColor);
+}
+
+// A control shown in one frame follows the canvas groups above it in the next, whatever
+// changed in between: a group's settings, a group switched off, added or destroyed, the
+// control moved to another branch.
+TEST_F(CanvasDrawingTest, ButtonTintFollowsChangesToTheGroupsAboveIt) {
+    struct Parts {
+        engine::CanvasGroup* group;  // on the button's parent
+        engine::CanvasGroup* own;    // on the button
+        engine::Transform* locked;   // a branch under a non-interactable group
+        engine::Button* button;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Parts&)> before, change;
+        bool interactable;
+    };
+    const std::vector<Case> cases = {
+        {"group made non-interactable", nullptr, [](Parts& p) { p.group->interactable = false; }, false},
+        {"group switched off", [](Parts& p) { p.group->interactable = false; },
+         [](Parts& p) { p.group->SetEnabled(false); }, true},
+        {"group added above", nullptr,
+         [](Parts& p) { p.group->gameObject()->AddComponent<engine::CanvasGroup>()->interactable = false; }, false},
+        {"group destroyed", [](Parts& p) { p.group->interactable = false; },
+         [](Parts& p) { Object::Destroy(p.group); }, true},
+        {"moved out from under the group", [](Parts& p) { p.group->interactable = false; },
+         [](Parts& p) { p.button->transform().SetParent(p.locked->parent()); }, true},
+        {"moved under a locked branch", nullptr, [](Parts& p) { p.button->transform().SetParent(p.locked); }, false},
+        {"own group ignores the ones above", [](Parts& p) { p.group->interactable = false; },
+         [](Parts& p) { p.own->ignoreParentGroups = true; }, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        testsupport::ResetEngineState();
+        engine::Canvas* canvas = MakeCanvas();
+        engine::RectTransform* panel = Box("Panel", canvas->transform(), {0.5f, 0.5f}, {0, 0}, {300, 300});
+        engine::RectTransform* locked = Box("Locked", canvas->transform(), {0.5f, 0.5f}, {0, 0}, {300, 300});
+        locked->gameObject()->AddComponent<engine::CanvasGroup>()->interactable = false;
+        Parts p{panel->gameObject()->AddComponent<engine::CanvasGroup>(), nullptr, locked, nullptr};
+        p.button = AddButton(Box("B", *panel, {0.5f, 0.5f}, {0, 0}, {100, 100}));
+        p.button->colors.fadeDuration = 0.0f;
+        p.own = p.button->gameObject()->AddComponent<engine::CanvasGroup>();
+        if (k.before) k.before(p);
+        Frame();
+        k.change(p);
+        Frame();
+        EXPECT_EQ(p.button->IsInteractable(), k.interactable);
+        EXPECT_EQ(p.button->gameObject()->GetComponent<engine::Image>()->tint,
+                  k.interactable ? p.button->colors.normalColor : p.button->colors.disabledColor);
+    }
 }
 
 TEST_F(CanvasDrawingTest, ParticlesBurstWhenShownFallAndFade) {

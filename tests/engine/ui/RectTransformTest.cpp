@@ -115,6 +115,69 @@ TEST_F(RectTransformTest, ScreenSizeChangesReachStretchedDescendants) {
     ExpectRect(ScreenRect(*marker), {3840 - 20 * s, 1080 - 60 * s, 20 * s, 20 * s}, 0.1f);
 }
 
+// A root canvas laid out in one frame covers the screen again in the next whatever changed
+// in between: its own rectangle, the objects above it, the screen, its scaler, or the canvas
+// above it that made it a nested one.
+TEST_F(RectTransformTest, RootCanvasCoversTheScreenAgainAfterAnyChange) {
+    struct Parts {
+        engine::Canvas* outer;  // the canvas's parent, switched off unless a case turns it on
+        engine::Canvas* canvas;
+        engine::CanvasScaler* scaler;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Parts&)> before, change;
+        Vector2 screen;
+        float scale;
+    };
+    const float fit = 2.0f / 3.0f;  // 1280 x 720 for the 1920 x 1080 reference
+    const std::vector<Case> cases = {
+        {"size written", nullptr, [](Parts& p) { p.canvas->rectTransform()->SetSizeDelta({10, 10}); }, {1280, 720},
+         fit},
+        {"anchors and pivot written", nullptr,
+         [](Parts& p) {
+             p.canvas->rectTransform()->SetAnchors({0.2f, 0.2f}, {0.8f, 0.8f});
+             p.canvas->rectTransform()->SetPivot({0, 0});
+         },
+         {1280, 720}, fit},
+        {"moved", nullptr, [](Parts& p) { p.canvas->transform().SetPosition({5, 5, 0}); }, {1280, 720}, fit},
+        {"scaled and turned", nullptr,
+         [](Parts& p) {
+             p.canvas->transform().SetLocalScale({2, 2, 1});
+             p.canvas->transform().SetLocalRotation(engine::Quaternion::Euler({0, 0, 30}));
+         },
+         {1280, 720}, fit},
+        {"object above moved", nullptr, [](Parts& p) { p.outer->transform().SetPosition({100, 50, 0}); },
+         {1280, 720}, fit},
+        {"screen taller, scale kept by the width", [](Parts& p) { p.scaler->matchWidthOrHeight = 0.0f; },
+         [](Parts&) { SetScreen(1280, 1024); }, {1280, 1024}, fit},
+        {"reference resolution changed", nullptr, [](Parts& p) { p.scaler->referenceResolution = {640, 360}; },
+         {1280, 720}, 2.0f},
+        {"scaler switched off", nullptr, [](Parts& p) { p.scaler->SetEnabled(false); }, {1280, 720}, 1.0f},
+        {"scaler destroyed", nullptr, [](Parts& p) { engine::Object::Destroy(p.scaler); }, {1280, 720}, 1.0f},
+        {"canvas above switched off", [](Parts& p) { p.outer->SetEnabled(true); },
+         [](Parts& p) { p.outer->SetEnabled(false); }, {1280, 720}, fit},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        testsupport::ResetEngineState();
+        SetScreen(1280, 720);
+        Parts p{MakeCanvas("Outer"), nullptr, nullptr};
+        p.outer->SetEnabled(false);
+        p.canvas = ScaledCanvas();
+        p.canvas->transform().SetParent(&p.outer->transform(), false);
+        p.scaler = p.canvas->gameObject()->GetComponent<engine::CanvasScaler>();
+        if (k.before) k.before(p);
+        Frames(2);
+        k.change(p);
+        Frame();
+        const RectTransform& rt = *p.canvas->rectTransform();
+        ExpectRect(ScreenRect(rt), {0, 0, k.screen.x, k.screen.y});
+        EXPECT_NEAR(rt.localScale().x, k.scale, 1e-4f);
+        EXPECT_NEAR(p.canvas->scaleFactor(), k.scale, 1e-4f);
+    }
+}
+
 TEST_F(RectTransformTest, ReparentingKeepsTheScreenPlaceOrTheAnchoredPosition) {
     engine::Canvas* canvas = MakeCanvas();
     RectTransform* left = Box("Left", canvas->transform(), {0, 0}, {100, 100}, {200, 200}, {0, 0});
