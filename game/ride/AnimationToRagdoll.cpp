@@ -1,6 +1,7 @@
 #include "game/ride/AnimationToRagdoll.h"
 
 #include <cstddef>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
@@ -65,24 +66,30 @@ void AnimationToRagdoll::Start() {
     const BikeController* bike = motorMover.Get();
     if (!(bike && bike->isCrashed)) SetAnimated(true);
     AttachBoneRelays();
-    KeepBonesOutOfTheBikeTrigger();
+    KeepBonesOutOfTheBikeVolumes();
     if (engine::AudioSource* head = headAudio.Get()) {
         SoundController::GetInstance()->RegisterEffectSource(head, headAudioVolume);
     }
 }
 
-void AnimationToRagdoll::KeepBonesOutOfTheBikeTrigger() {
-    // The rider sits inside his own bike's trigger volume, which looks out for traffic and
-    // checkpoints: the two have nothing to tell each other.
-    const BikeController* bike = motorMover.Get();
-    const engine::Transform* volume = bike ? bike->transform().Find(BikeRideTexts::kTriggerVolumeName) : nullptr;
-    engine::Collider* trigger = volume ? volume->gameObject()->GetComponent<engine::Collider>() : nullptr;
-    if (!trigger) return;
+void AnimationToRagdoll::KeepBonesOutOfTheBikeVolumes() {
+    // The rider sits inside both of his own bike's volumes: the trigger that looks out for
+    // traffic and checkpoints, and the body box that stands for the whole bike. Neither is the
+    // bike's shape, and the two have nothing to tell the bones: a ragdoll let loose inside the
+    // box would be shot out of it rather than fall off the bike.
+    BikeController* bike = motorMover.Get();
+    if (!bike) return;
+    std::vector<engine::Collider*> volumes;
+    if (auto* box = bike->gameObject()->GetComponent<engine::Collider>()) volumes.push_back(box);
+    const engine::Transform* volume = bike->transform().Find(BikeRideTexts::kTriggerVolumeName);
+    if (auto* trigger = volume ? volume->gameObject()->GetComponent<engine::Collider>() : nullptr) volumes.push_back(trigger);
     for (const auto& bone : bones) {
         const engine::Rigidbody* body = bone.Get();
         if (!body) continue;
         for (const auto& c : body->gameObject()->components()) {
-            if (auto* collider = dynamic_cast<engine::Collider*>(c.get())) engine::Physics::IgnoreCollision(*collider, *trigger);
+            auto* collider = dynamic_cast<engine::Collider*>(c.get());
+            if (!collider) continue;
+            for (engine::Collider* v : volumes) engine::Physics::IgnoreCollision(*collider, *v);
         }
     }
 }

@@ -50,8 +50,8 @@ public:
     void SetAnimated(bool animated);
     // Adds a CharacterBone to every bone that has a collider.
     void AttachBoneRelays();
-    // The bones' colliders and the bike's trigger volume ignore each other.
-    void KeepBonesOutOfTheBikeTrigger();
+    // The bones' colliders ignore the bike's body box and trigger volume.
+    void KeepBonesOutOfTheBikeVolumes();
     void ApplyCrashImpulse();
     // From CharacterBone.
     void OnBoneCollision(const engine::Collision& collision);

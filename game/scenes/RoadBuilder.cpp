@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/LensFlare.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -14,6 +16,7 @@
 #include "game/resources/RideSceneTexts.h"
 #include "game/resources/WorldTexts.h"
 #include "game/ride/PathOrganizer.h"
+#include "game/ride/RideTypes.h"
 
 namespace game {
 
@@ -35,6 +38,18 @@ const char* KindName(RoadPieceKind kind) {
 }
 
 constexpr float kLampRange = 22.0f;
+// The ground's slab under each piece: its top is the road surface, and it reaches far past the
+// roadside on both sides.
+constexpr float kGroundSlabWidth = 400.0f;
+constexpr float kGroundSlabDepth = 1.0f;
+
+void LayGround(engine::Object& piece, float length) {
+    piece.SetLayer(kGroundLayer);
+    auto* slab = piece.AddComponent<engine::BoxCollider>();
+    slab->size = {kGroundSlabWidth, kGroundSlabDepth, length};
+    slab->center = {0.0f, -0.5f * kGroundSlabDepth, 0.5f * length};
+}
+
 constexpr float kLampIntensity = 1.4f;
 constexpr float kLampFlare = 0.12f;
 
@@ -48,6 +63,7 @@ struct PieceMaker {
         engine::Object* piece =
             engine::Object::Create(std::string(group.groupName) + WorldTexts::kPieceNameSeparator + KindName(kind));
         piece->transform().SetParent(&road.transform(), false);
+        LayGround(*piece, layout.roadLength);
         if (materials) Dress(*piece, kind);
         ++made;
         return piece;
@@ -84,6 +100,7 @@ PathOrganizer* RoadBuilder::Build(Location location, const WorldMaterials* mater
 }
 
 PathOrganizer* RoadBuilder::Build(const RoadLayout& layout, const WorldMaterials* materials) {
+    engine::Physics::IgnoreLayerCollision(kGroundLayer, kBikeTriggerLayer);
     engine::Object* road = engine::Object::Create(RideSceneTexts::kRoadObject);
     // Asleep until it holds its pieces: its wake-up hides them and sets the first threshold.
     road->SetActive(false);
@@ -110,6 +127,7 @@ PathOrganizer* RoadBuilder::Build(const RoadLayout& layout, const WorldMaterials
         engine::Object* apron = engine::Object::Create(WorldTexts::kStartApron);
         apron->transform().SetParent(&road->transform(), false);
         apron->transform().SetLocalPosition({0.0f, layout.terrainOffsetY, -layout.roadLength});
+        LayGround(*apron, layout.roadLength);
         maker.Dress(*apron, RoadPieceKind::Straight);
     }
     road->SetActive(true);

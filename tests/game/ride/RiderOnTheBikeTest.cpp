@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -138,19 +139,25 @@ TEST_F(RiderOnTheBikeTest, ARespawnPutsTheAnimatedRiderBackOnTheBike) {
     EXPECT_LT(WorstHold(*rig.rider, points), 0.002f) << "riding on, hands and feet stay on the bike";
 }
 
-TEST_F(RiderOnTheBikeTest, TheRiderSittingInTheBikesTriggerVolumeIsNeverReportedToIt) {
+// The rider sits inside both of the bike's volumes (its trigger and its body box): a ragdoll let
+// loose there is reported to neither, and falls off the bike rather than being shot out of the box.
+TEST_F(RiderOnTheBikeTest, TheRiderSittingInsideTheBikesVolumesIsNeverReportedToThem) {
     BikeRig rig = Build();
     engine::Transform* volume = rig.bike->transform().Find(BikeRideTexts::kTriggerVolumeName);
     ASSERT_NE(volume, nullptr);
+    ASSERT_NE(rig.bike->gameObject()->GetComponent<engine::BoxCollider>(), nullptr);
     testsupport::Journal journal;
     volume->gameObject()->AddComponent<testsupport::CollisionRecorder>(journal, "Volume");
+    rig.bike->gameObject()->AddComponent<testsupport::CollisionRecorder>(journal, "Body");
     BikeRig::StepSeconds(1.0f);
-    rig.bike->Crash();  // the ragdoll falls out of it
+    rig.bike->Crash();  // the ragdoll falls out of them
     BikeRig::StepSeconds(2.0f);
     for (const auto& bone : rig.rider->bones) {
         SCOPED_TRACE(bone->gameObject()->name());
-        EXPECT_EQ(journal.Count("Volume.TriggerEnter(" + bone->gameObject()->name() + ")"), 0);
-        EXPECT_EQ(journal.Count("Volume.TriggerExit(" + bone->gameObject()->name() + ")"), 0);
+        const std::string name = bone->gameObject()->name();
+        EXPECT_EQ(journal.Count("Volume.TriggerEnter(" + name + ")"), 0);
+        EXPECT_EQ(journal.Count("Volume.TriggerExit(" + name + ")"), 0);
+        EXPECT_EQ(journal.Count("Body.CollisionEnter(" + name + ")"), 0);
     }
 }
 

@@ -6,6 +6,8 @@
 // when its time runs out, crash or none.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "engine/backend/HeadlessDriver.h"
@@ -16,6 +18,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/ride/AnimationToRagdoll.h"
 #include "game/ride/BikeController.h"
 #include "game/ride/GameUI.h"
 #include "game/ride/GameOverManager.h"
@@ -35,7 +39,7 @@ constexpr int kFrames = 60 * 120;
 class RideModesTest : public testsupport::GameFixture {
 protected:
     // Start-up as a rider who has seen the first ride's help, then the ride of `mode`.
-    void Begin(Mode mode, RideRunner& runner) {
+    void Begin(Mode mode, RideRunner& runner, std::optional<Location> location = std::nullopt) {
         engine::Random::SetGlobalSeed(3);
         Launch();
         engine::PlayerPrefs::SetInt(RideTexts::kControlsHelpCountKey, 1);
@@ -44,6 +48,7 @@ protected:
         std::string error;
         RideRequest request;
         request.mode = mode;
+        request.location = location;
         // Relax rides take their density from the request: the most traffic of any ride.
         if (mode == Mode::Relax) request.trafficPercent = 100;
         ASSERT_TRUE(RideSelection::Apply(request, error)) << error;
@@ -124,6 +129,39 @@ TEST_F(RideModesTest, ATimeTrialEndsWhenItsTimeRunsOut) {
     EXPECT_EQ(PlayerProgress::crashCount, runner.crashesBefore());
     EXPECT_EQ(Title(), RideTexts::kTitleTimeOut);
     EXPECT_LE(rules->timeLeft, 0.01f);
+}
+
+// A crash throws the rider off the bike; he comes down on the road and lies on it until the bike
+// is revived, wherever the ride goes (with nothing under the road he would fall for ever).
+TEST_F(RideModesTest, AThrownRiderComesDownOnTheRoadAndStaysThere) {
+    for (const Location location : {Location::Highway, Location::Desert, Location::City, Location::Snow}) {
+        SCOPED_TRACE(static_cast<int>(location));
+        RideRunner runner(kFrames);
+        Begin(Mode::Relax, runner, location);
+        engine::HeadlessDriver driver;
+        const BikeController* bike = engine::Object::FindFirstObjectOfType<BikeController>();
+        ASSERT_NE(bike, nullptr);
+        ASSERT_NE(bike->ragdoll, nullptr);
+        int frame = 0;
+        while (!bike->isCrashed && frame < kFrames && runner.stop() == RideStop::Running) {
+            driver.RunFrame();
+            runner.AfterFrame();
+            ++frame;
+        }
+        ASSERT_TRUE(bike->isCrashed) << "no crash in " << frame << " frames";
+        float lowest = 1e9f;  // of any bone's centre
+        int crashedFrames = 0;
+        for (; bike->isCrashed && crashedFrames < 60 * 10; ++crashedFrames) {
+            driver.RunFrame();
+            runner.AfterFrame();
+            for (const auto& bone : bike->ragdoll->bones) {
+                if (const engine::Rigidbody* body = bone.Get()) lowest = std::min(lowest, body->transform().position().y);
+            }
+        }
+        EXPECT_GT(crashedFrames, 60);  // long enough on the ground to have fallen through it
+        EXPECT_GT(lowest, -0.1f);      // no bone sunk more than a hand's breadth into the road
+        Quit();
+    }
 }
 
 }  // namespace
