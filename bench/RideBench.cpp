@@ -26,15 +26,11 @@
 #include "engine/core/Time.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/resources/RideTexts.h"
-#include "game/ride/RideOutcome.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/RideRequest.h"
 #include "game/scenes/RideRunner.h"
 #include "game/scenes/RideSelection.h"
-#include "game/state/ControlSettings.h"
-#include "game/state/GameSettings.h"
 #include "game/state/PlayerProgress.h"
-#include "game/state/RideSettings.h"
 
 namespace {
 
@@ -46,11 +42,9 @@ void StartGame() {
     engine::PlayerPrefs::DeleteAll();  // a store in memory: nothing of the benchmark is kept
     engine::PlayerPrefs::SetInt(game::RideTexts::kControlsHelpCountKey, 1);
     engine::Engine::Reset();
-    game::RideSettings::ResetToClassDefaults();
-    game::GameSettings::ResetToClassDefaults();
-    game::ControlSettings::ResetToClassDefaults();
-    game::PlayerProgress::ResetToClassDefaults();
-    game::RideOutcome::ResetToClassDefaults();
+    // Whatever an earlier benchmark left in the game's static state (hints seen, the store's
+    // values) would make this another ride.
+    game::ResetGameState();
     engine::Random::SetGlobalSeed(20261230);
     game::RegisterGameScenes();
     engine::SceneManager::LoadScene(game::FirstSceneBuildIndex());
@@ -90,6 +84,7 @@ void BM_HeadlessRideFrameAtPeakTraffic(benchmark::State& state) {
     micros.reserve(kMeasuredFrames);
     double wallSeconds = 0.0;
     double gameSeconds = 0.0;  // near 0 would mean the measured ride stood still
+    const int crashesBefore = game::PlayerProgress::crashCount;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         driver.RunFrame();
@@ -113,6 +108,8 @@ void BM_HeadlessRideFrameAtPeakTraffic(benchmark::State& state) {
     state.counters["realtime_x"] = wallSeconds > 0.0 ? simulated / wallSeconds : 0.0;
     state.counters["peak_MB"] = PeakMegabytes();
     state.counters["game_s"] = gameSeconds;
+    // Which ride was measured: its crashes (a crashed rider's fall is the dearest part of a ride).
+    state.counters["crashes"] = game::PlayerProgress::crashCount - crashesBefore;
     state.SetLabel("targets: median and p99 <= 170 us, realtime_x >= 500, peak_MB <= 64");
     engine::Engine::Reset();
 }

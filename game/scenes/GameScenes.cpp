@@ -7,17 +7,28 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "game/menus/MenuUiState.h"
+#include "game/menus/ToastManager.h"
 #include "game/resources/BikeCatalogue.h"
 #include "game/resources/SceneNames.h"
 #include "game/resources/SceneTable.h"
 #include "game/resources/SoundClips.h"
 #include "game/resources/StartupTexts.h"
+#include "game/ride/RideOutcome.h"
 #include "game/scenes/PlaceholderScenes.h"
 #include "game/scenes/RideSceneBuilder.h"
+#include "game/services/AdAndAnalyticsManager.h"
 #include "game/state/BikeManager.h"
+#include "game/state/ControlSettings.h"
 #include "game/state/DontDestroyOnLoad.h"
+#include "game/state/GameSettings.h"
+#include "game/state/LevelUnlocks.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/RideSettings.h"
 #include "game/state/SoundController.h"
 #include "game/state/StartManager.h"
+#include "game/state/StaticsAndConstants.h"
+#include "game/state/Utility.h"
 
 namespace game {
 
@@ -113,6 +124,21 @@ void RegisterGameScenes() {
     RideSceneBuilder::RegisterRideScenes();
     SceneManager::RegisterScene(SceneNames::kMenuScene, SceneTable::kMenuSceneIndex, BuildMenuPlaceholder);
     SceneManager::RegisterScene(SceneNames::kLoadingScene, SceneTable::kLoadingSceneIndex, BuildLoadingPlaceholder);
+}
+
+void ResetGameState() {
+    RideSettings::ResetToClassDefaults();
+    GameSettings::ResetToClassDefaults();
+    ControlSettings::ResetToClassDefaults();
+    PlayerProgress::ResetToClassDefaults();
+    LevelUnlocks::ResetToClassDefaults();
+    StartManager::ResetToClassDefaults();
+    Utility::ResetToClassDefaults();
+    StaticsAndConstants::ResetToClassDefaults();
+    RideOutcome::ResetToClassDefaults();
+    AdAndAnalyticsManager::ResetToClassDefaults();
+    MenuUiState::ResetToClassDefaults();
+    ToastManager::ResetToClassDefaults();
 }
 
 }  // namespace game

@@ -10,6 +10,11 @@ void RegisterGameScenes();
 // The scene the game starts in.
 int FirstSceneBuildIndex();
 
+// Every static state class of the game back to its class defaults, as at the start of the
+// process (the engine and the store are the caller's): for tests and benchmarks that play the
+// game again in one process.
+void ResetGameState();
+
 // Builds the first scene: the start-up object, the sound controller and the bike catalogue,
 // all three kept across scene changes.
 void BuildFirstScene(engine::Scene& scene);
