@@ -42,8 +42,8 @@ void StartGame() {
     engine::PlayerPrefs::DeleteAll();  // a store in memory: nothing of the benchmark is kept
     engine::PlayerPrefs::SetInt(game::RideTexts::kControlsHelpCountKey, 1);
     engine::Engine::Reset();
-    // Whatever an earlier benchmark left in the game's static state (hints seen, the store's
-    // values) would make this another ride.
+    // Whatever an earlier benchmark in this process left in the game's static state would make
+    // this another ride.
     game::ResetGameState();
     engine::Random::SetGlobalSeed(20261230);
     game::RegisterGameScenes();

@@ -119,34 +119,21 @@ void Canvas::LayoutForScreen(RectTransform* rt, const CanvasScaler* scaler) {
     const Settled now{rt->worldVersion(), rt->layoutVersion(), screen, scaleFactor_};
     if (settled_.value == now) return;
     bool moved = false;
+    const auto fix = [&moved](bool wrong, auto set) {
+        if (!wrong) return;
+        set();
+        moved = true;
+    };
     const Vector2 size = screen / scaleFactor_;
-    if (rt->anchorMin() != Vector2{0, 0} || rt->anchorMax() != Vector2{0, 0}) {
-        rt->SetAnchors({0, 0}, {0, 0});
-        moved = true;
-    }
-    if (rt->pivot() != Vector2{0.5f, 0.5f}) {
-        rt->SetPivot({0.5f, 0.5f});
-        moved = true;
-    }
-    if (rt->sizeDelta() != size) {
-        rt->SetSizeDelta(size);
-        moved = true;
-    }
+    fix(rt->anchorMin() != Vector2{0, 0} || rt->anchorMax() != Vector2{0, 0}, [rt] { rt->SetAnchors({0, 0}, {0, 0}); });
+    fix(rt->pivot() != Vector2{0.5f, 0.5f}, [rt] { rt->SetPivot({0.5f, 0.5f}); });
+    fix(rt->sizeDelta() != size, [rt, size] { rt->SetSizeDelta(size); });
     const Vector3 scale{scaleFactor_, scaleFactor_, 1.0f};
-    if (rt->localScale() != scale) {
-        rt->SetLocalScale(scale);
-        moved = true;
-    }
-    if (rt->localRotation() != Quaternion::Identity()) {
-        rt->SetLocalRotation(Quaternion::Identity());
-        moved = true;
-    }
+    fix(rt->localScale() != scale, [rt, scale] { rt->SetLocalScale(scale); });
+    fix(rt->localRotation() != Quaternion::Identity(), [rt] { rt->SetLocalRotation(Quaternion::Identity()); });
     // The canvas covers the screen: its centre at the screen's centre, in world pixels.
     const Vector3 centre{screen.x * 0.5f, screen.y * 0.5f, 0.0f};
-    if (rt->position() != centre) {
-        rt->SetPosition(centre);
-        moved = true;
-    }
+    fix(rt->position() != centre, [rt, centre] { rt->SetPosition(centre); });
     // What was set is checked again by the next pass (a position under a parent may not land
     // exactly); only a pass that set nothing counts as settled.
     settled_.value = moved ? Settled{} : now;

@@ -38,6 +38,9 @@ const char* KindName(RoadPieceKind kind) {
 }
 
 constexpr float kLampRange = 22.0f;
+constexpr float kLampIntensity = 1.4f;
+constexpr float kLampFlare = 0.12f;
+
 // The ground's slab under each piece: its top is the road surface, and it reaches far past the
 // roadside on both sides.
 constexpr float kGroundSlabWidth = 400.0f;
@@ -49,9 +52,6 @@ void LayGround(engine::Object& piece, float length) {
     slab->size = {kGroundSlabWidth, kGroundSlabDepth, length};
     slab->center = {0.0f, -0.5f * kGroundSlabDepth, 0.5f * length};
 }
-
-constexpr float kLampIntensity = 1.4f;
-constexpr float kLampFlare = 0.12f;
 
 struct PieceMaker {
     engine::Object& road;
