@@ -188,17 +188,16 @@ bool PhysicsWorld::AllPartsIgnored(const BodyProxy& a, const BodyProxy& b) const
 
 bool PhysicsWorld::Interacts(const BodyProxy& a, const BodyProxy& b) const {
     if (a.body != nullptr && a.body == b.body) return false;  // parts of one body
-    if (AllPartsIgnored(a, b)) return false;
     if (a.trigger || b.trigger) {
         if (a.body == nullptr && b.body == nullptr) return false;
     } else if (a.kind != BodyKind::Dynamic && b.kind != BodyKind::Dynamic) {
         return false;
     }
-    for (std::uint32_t bits = a.layerBits; bits != 0; bits &= bits - 1) {
-        const int layer = std::countr_zero(bits);
-        if (layerTable_[layer] & b.layerBits) return true;
-    }
-    return false;
+    bool layersMeet = false;
+    for (std::uint32_t bits = a.layerBits; bits != 0 && !layersMeet; bits &= bits - 1)
+        layersMeet = (layerTable_[std::countr_zero(bits)] & b.layerBits) != 0;
+    // The dearest test last: the broadphase asks about every overlapping pair at every step.
+    return layersMeet && !AllPartsIgnored(a, b);
 }
 
 // --- the Bullet world ---------------------------------------------------------------------------
