@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <BulletCollision/CollisionShapes/btStaticPlaneShape.h>
+
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 
@@ -59,6 +61,9 @@ BuiltShape MakeShape(const ColliderShape& s, const Vector3& scale) {
             }
             return {std::move(capsule), Mathf::PI * r * r * cylinder + 4.0f / 3.0f * Mathf::PI * r * r * r};
         }
+        case ColliderShape::Type::Plane:
+            // Through the part's frame (which holds the centre), facing its up.
+            return {std::make_unique<btStaticPlaneShape>(btVector3(0.0f, 1.0f, 0.0f), 0.0f), 0.0f};
     }
     return {std::make_unique<btSphereShape>(kMinExtent), 0.0f};
 }

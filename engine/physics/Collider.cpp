@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -30,7 +31,8 @@ Rigidbody* Collider::attachedRigidbody() const {
     const std::uint64_t epoch = Object::StructureEpoch();
     if (bodyEpoch_ == epoch) return body_;
     body_ = nullptr;
-    for (Transform* t = &transform(); t != nullptr; t = t->parent()) {
+    const bool plane = shape().type == ColliderShape::Type::Plane;
+    for (Transform* t = plane ? nullptr : &transform(); t != nullptr; t = t->parent()) {
         Rigidbody* rb = t->gameObject()->GetComponent<Rigidbody>();
         if (rb != nullptr && rb->isActiveAndEnabled()) {
             body_ = rb;
@@ -70,6 +72,7 @@ void Collider::WorldBoundingSphere(Vector3& centre, float& radius) const {
             radius = std::max(0.5f * std::fabs(s.height) * axial, std::fabs(s.radius) * largest);
             break;
         }
+        case ColliderShape::Type::Plane: radius = std::numeric_limits<float>::infinity(); break;
     }
     sphere_ = Sphere{version, epoch, s, isTrigger, centre, radius};
 }

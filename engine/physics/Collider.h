@@ -19,7 +19,7 @@ class Rigidbody;
 
 // The geometry of a collider in its own object's space, before the object's scale.
 struct ColliderShape {
-    enum class Type { Box, Sphere, Capsule };
+    enum class Type { Box, Sphere, Capsule, Plane };
     Type type = Type::Box;
     Vector3 center;
     Vector3 size = Vector3::One();  // box: edge lengths
@@ -46,11 +46,12 @@ public:
 
     virtual ColliderShape shape() const = 0;
 
-    // The nearest active rigid body on this object or an ancestor; null for a static collider.
+    // The nearest active rigid body on this object or an ancestor; null for a static collider
+    // (a plane is always one).
     Rigidbody* attachedRigidbody() const;
 
     // A sphere, in world space, that holds the whole volume where its transform has it now (a
-    // quick test of what a ray or a query cannot reach).
+    // quick test of what a ray or a query cannot reach); a plane's is endless.
     void WorldBoundingSphere(Vector3& centre, float& radius) const;
 
 protected:

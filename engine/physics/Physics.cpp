@@ -50,6 +50,11 @@ public:
         if (!ValidLayer(layer) || ((mask_ >> layer) & 1u) == 0) return m_closestHitFraction;
         const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
                                                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        // A plane is met from either side, facing the ray; one from below starts inside its ground.
+        if (c->shape().type == ColliderShape::Type::Plane &&
+            n.dot(r.m_collisionObject->getWorldTransform().getBasis().getColumn(1)) < 0.0f) {
+            return m_closestHitFraction;
+        }
         hits.push_back({c, p, r.m_hitFraction, detail::FromBullet(n).Normalized()});
         if (nearestOnly_) m_closestHitFraction = r.m_hitFraction;
         m_collisionObject = r.m_collisionObject;

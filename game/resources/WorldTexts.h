@@ -19,6 +19,7 @@ inline constexpr const char* kPieceTunnelInside = "Tunnel";
 inline constexpr const char* kPieceTunnelExit = "Tunnel exit";
 inline constexpr const char* kLampPart = "Lamp";
 inline constexpr const char* kStartApron = "Start apron";
+inline constexpr const char* kGround = "Ground";
 
 // --- traffic templates and their parts ---------------------------------------------------------
 inline constexpr const char* kTrafficHatchback = "Traffic/Hatchback";

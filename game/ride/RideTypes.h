@@ -53,7 +53,7 @@ enum class SunSide : std::int32_t { Left = 0, Middle = 1, Right = 2 };
 // volume (checkpoints react only to it).
 inline constexpr int kBikeBodyLayer = 8;
 inline constexpr int kBikeTriggerLayer = 12;
-// The ground under the road pieces: what a thrown rider lands on (the bike's trigger volume,
+// The ground under the road: what a thrown rider lands on (the bike's trigger volume,
 // which skims it, ignores it).
 inline constexpr int kGroundLayer = 9;
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
-#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PlaneCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/LensFlare.h"
 #include "engine/render/Light.h"
@@ -41,16 +41,14 @@ constexpr float kLampRange = 22.0f;
 constexpr float kLampIntensity = 1.4f;
 constexpr float kLampFlare = 0.12f;
 
-// The ground's slab under each piece: its top is the road surface, and it reaches far past the
-// roadside on both sides.
-constexpr float kGroundSlabWidth = 400.0f;
-constexpr float kGroundSlabDepth = 1.0f;
-
-void LayGround(engine::Object& piece, float length) {
-    piece.SetLayer(kGroundLayer);
-    auto* slab = piece.AddComponent<engine::BoxCollider>();
-    slab->size = {kGroundSlabWidth, kGroundSlabDepth, length};
-    slab->center = {0.0f, -0.5f * kGroundSlabDepth, 0.5f * length};
+// The ground: one endless plane level with the road surface (every piece lies at the same
+// height), so that whatever falls comes down on the road or beside it, wherever it lands.
+void LayGround(engine::Object& road, float surfaceY) {
+    engine::Object* ground = engine::Object::Create(WorldTexts::kGround);
+    ground->transform().SetParent(&road.transform(), false);
+    ground->transform().SetLocalPosition({0.0f, surfaceY, 0.0f});
+    ground->SetLayer(kGroundLayer);
+    ground->AddComponent<engine::PlaneCollider>();
 }
 
 struct PieceMaker {
@@ -63,7 +61,6 @@ struct PieceMaker {
         engine::Object* piece =
             engine::Object::Create(std::string(group.groupName) + WorldTexts::kPieceNameSeparator + KindName(kind));
         piece->transform().SetParent(&road.transform(), false);
-        LayGround(*piece, layout.roadLength);
         if (materials) Dress(*piece, kind);
         ++made;
         return piece;
@@ -110,6 +107,7 @@ PathOrganizer* RoadBuilder::Build(const RoadLayout& layout, const WorldMaterials
     organizer->tunnelDistanceToStartingRoad = layout.tunnelDistanceToStartingRoad;
     organizer->tunnelHalfLength = layout.tunnelHalfLength;
     organizer->tunnelShadowLength = layout.tunnelShadowLength;
+    LayGround(*road, layout.terrainOffsetY);
     PieceMaker maker{*road, layout, materials};
     for (const RoadGroupRow& row : layout.groups) {
         RoadGroup group;
@@ -127,7 +125,6 @@ PathOrganizer* RoadBuilder::Build(const RoadLayout& layout, const WorldMaterials
         engine::Object* apron = engine::Object::Create(WorldTexts::kStartApron);
         apron->transform().SetParent(&road->transform(), false);
         apron->transform().SetLocalPosition({0.0f, layout.terrainOffsetY, -layout.roadLength});
-        LayGround(*apron, layout.roadLength);
         maker.Dress(*apron, RoadPieceKind::Straight);
     }
     road->SetActive(true);
