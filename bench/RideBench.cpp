@@ -9,6 +9,9 @@
 // that stops (a crash into the results) is started again between two frames. Peak memory is the
 // whole process's: run this benchmark alone (--benchmark_filter=HeadlessRide) to read the ride's
 // own.
+//
+// The same minute is ridden three times and the figures to read are the median row's: a shared
+// machine that is busy for a moment slows one of the three, not the answer.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -117,6 +120,7 @@ void BM_HeadlessRideFrameAtPeakTraffic(benchmark::State& state) {
 BENCHMARK(BM_HeadlessRideFrameAtPeakTraffic)
     ->UseManualTime()
     ->Iterations(kMeasuredFrames)
+    ->Repetitions(3)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
