@@ -95,8 +95,11 @@ public:
     bool appliedGravity = true;
     float appliedDrag = -1.0f, appliedAngularDrag = -1.0f, appliedStep = -1.0f;
 
-    // Motion at the start of the step (for collision reports).
-    Vector3 stepLinear, stepAngular, stepCenter;
+    // Motion at the start of the step (for collision reports). A kinematic body's velocity comes
+    // from its move over the step, worked out only when a report asks for it: most steps none does.
+    void TakeStepMotion(float dt);
+    // A trigger or part that belongs to a body moves with that body's proxy.
+    void ShareStepMotion(const BodyProxy& with) { stepMotion_ = &with; }
 
     bool isBodyProxy() const { return single == nullptr; }
     btCollisionObject* object() const { return object_.get(); }
@@ -120,6 +123,13 @@ private:
     std::unique_ptr<btCollisionShape> root_;
     std::vector<std::unique_ptr<btCollisionShape>> shapes_;
     float volume_ = 0.0f;
+    const BodyProxy* stepMotion_ = this;  // whose motion counts for this one (see ShareStepMotion)
+    mutable Vector3 stepLinear_, stepAngular_;
+    Vector3 stepCenter_;
+    // A kinematic body's move over the step, while its velocity is not worked out yet.
+    btTransform stepFrom_, stepTo_;
+    float stepDt_ = 0.0f;
+    mutable bool stepMovePending_ = false;
 };
 
 inline bool Finite(const btTransform& t) {
