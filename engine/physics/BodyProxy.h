@@ -82,12 +82,15 @@ public:
     bool wakePartners = false;  // scratch: what touches it is to be woken
     std::vector<ProxyPart> parts;
     std::vector<ProxyPart> wanted;  // scratch: the parts the scene asks for now
+    bool partsStale = false;        // scratch: some part may differ from `parts`
     bool fresh = true;              // not placed yet
     // The Bullet frame relative to the owner's pose: the centre of mass for a compound, the
     // collider's own frame for a single shape.
     Pose frame;
-    // The owner's world matrix when the proxy last took it or wrote it.
+    // The owner's world matrix when the proxy last took it or wrote it, and a world version of
+    // the owner's that it is known to hold for (while the version stands, so does the matrix).
     Matrix4x4 ownerMatrix;
+    std::uint64_t ownerVersion = 0;
     bool ownerMatrixKnown = false;
 
     // What a rigid body's proxy was last given.

@@ -64,6 +64,7 @@ void PhysicsWorld::WriteBack() {
     }
     for (BodyProxy* p : order) {
         p->ownerMatrix = p->owner->LocalToWorld();
+        p->ownerVersion = p->owner->worldVersion();
         p->ownerMatrixKnown = true;
     }
 }
