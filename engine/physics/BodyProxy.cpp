@@ -1,5 +1,7 @@
 #include "engine/physics/BodyProxy.h"
 
+#include <LinearMath/btTransformUtil.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -217,8 +219,37 @@ Pose BodyProxy::OwnerPose(const btTransform& t) const {
     return Pose{FromBullet(t.getOrigin()) - rot * frame.position, rot};
 }
 
+void BodyProxy::TakeStepMotion(float dt) {
+    stepMotion_ = this;
+    stepMovePending_ = false;
+    btRigidBody* b = rigid();
+    if (b == nullptr) {
+        stepLinear_ = stepAngular_ = Vector3::Zero();
+        stepCenter_ = FromBullet(object_->getWorldTransform().getOrigin());
+        return;
+    }
+    stepCenter_ = FromBullet(b->getWorldTransform().getOrigin());
+    if (kind == BodyKind::Kinematic) {
+        stepFrom_ = b->getInterpolationWorldTransform();
+        stepTo_ = b->getWorldTransform();
+        stepDt_ = dt;
+        stepMovePending_ = true;
+    } else {
+        stepLinear_ = FromBullet(b->getLinearVelocity());
+        stepAngular_ = FromBullet(b->getAngularVelocity());
+    }
+}
+
 Vector3 BodyProxy::StepVelocityAt(const Vector3& worldPoint) const {
-    return stepLinear + Vector3::Cross(stepAngular, worldPoint - stepCenter);
+    const BodyProxy& m = *stepMotion_;
+    if (m.stepMovePending_) {
+        btVector3 lin, ang;
+        btTransformUtil::calculateVelocity(m.stepFrom_, m.stepTo_, m.stepDt_, lin, ang);
+        m.stepLinear_ = FromBullet(lin);
+        m.stepAngular_ = FromBullet(ang);
+        m.stepMovePending_ = false;
+    }
+    return m.stepLinear_ + Vector3::Cross(m.stepAngular_, worldPoint - m.stepCenter_);
 }
 
 }  // namespace engine::detail

@@ -82,12 +82,15 @@ public:
     bool wakePartners = false;  // scratch: what touches it is to be woken
     std::vector<ProxyPart> parts;
     std::vector<ProxyPart> wanted;  // scratch: the parts the scene asks for now
+    bool partsStale = false;        // scratch: some part may differ from `parts`
     bool fresh = true;              // not placed yet
     // The Bullet frame relative to the owner's pose: the centre of mass for a compound, the
     // collider's own frame for a single shape.
     Pose frame;
-    // The owner's world matrix when the proxy last took it or wrote it.
+    // The owner's world matrix when the proxy last took it or wrote it, and a world version of
+    // the owner's that it is known to hold for (while the version stands, so does the matrix).
     Matrix4x4 ownerMatrix;
+    std::uint64_t ownerVersion = 0;
     bool ownerMatrixKnown = false;
 
     // What a rigid body's proxy was last given.
@@ -95,8 +98,11 @@ public:
     bool appliedGravity = true;
     float appliedDrag = -1.0f, appliedAngularDrag = -1.0f, appliedStep = -1.0f;
 
-    // Motion at the start of the step (for collision reports).
-    Vector3 stepLinear, stepAngular, stepCenter;
+    // Motion at the start of the step (for collision reports). A kinematic body's velocity comes
+    // from its move over the step, worked out only when a report asks for it: most steps none does.
+    void TakeStepMotion(float dt);
+    // A trigger or part that belongs to a body moves with that body's proxy.
+    void ShareStepMotion(const BodyProxy& with) { stepMotion_ = &with; }
 
     bool isBodyProxy() const { return single == nullptr; }
     btCollisionObject* object() const { return object_.get(); }
@@ -120,6 +126,13 @@ private:
     std::unique_ptr<btCollisionShape> root_;
     std::vector<std::unique_ptr<btCollisionShape>> shapes_;
     float volume_ = 0.0f;
+    const BodyProxy* stepMotion_ = this;  // whose motion counts for this one (see ShareStepMotion)
+    mutable Vector3 stepLinear_, stepAngular_;
+    Vector3 stepCenter_;
+    // A kinematic body's move over the step, while its velocity is not worked out yet.
+    btTransform stepFrom_, stepTo_;
+    float stepDt_ = 0.0f;
+    mutable bool stepMovePending_ = false;
 };
 
 inline bool Finite(const btTransform& t) {

@@ -1,6 +1,4 @@
 // The stepping part of the physics world: forces in, one Bullet step, poses out, callbacks.
-#include <LinearMath/btTransformUtil.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -46,33 +44,10 @@ void PhysicsWorld::ApplyForces() {
 }
 
 void PhysicsWorld::CaptureStepMotion(float dt) {
-    for (auto& up : proxies_) {
-        BodyProxy& p = *up;
-        if (btRigidBody* b = p.rigid()) {
-            p.stepCenter = FromBullet(b->getWorldTransform().getOrigin());
-            if (p.kind == BodyKind::Kinematic) {
-                btVector3 lin, ang;
-                btTransformUtil::calculateVelocity(b->getInterpolationWorldTransform(), b->getWorldTransform(), dt, lin,
-                                                   ang);
-                p.stepLinear = FromBullet(lin);
-                p.stepAngular = FromBullet(ang);
-            } else {
-                p.stepLinear = FromBullet(b->getLinearVelocity());
-                p.stepAngular = FromBullet(b->getAngularVelocity());
-            }
-        } else {
-            p.stepLinear = p.stepAngular = Vector3::Zero();
-            p.stepCenter = FromBullet(p.object()->getWorldTransform().getOrigin());
-        }
-    }
+    for (auto& p : proxies_) p->TakeStepMotion(dt);
     // A trigger or part that belongs to a body moves with it.
-    for (auto& up : proxies_) {
-        BodyProxy& p = *up;
-        if (p.isBodyProxy() || p.body == nullptr || p.body->proxy_ == nullptr) continue;
-        p.stepLinear = p.body->proxy_->stepLinear;
-        p.stepAngular = p.body->proxy_->stepAngular;
-        p.stepCenter = p.body->proxy_->stepCenter;
-    }
+    for (auto& p : proxies_)
+        if (!p->isBodyProxy() && p->body != nullptr && p->body->proxy_ != nullptr) p->ShareStepMotion(*p->body->proxy_);
 }
 
 void PhysicsWorld::WriteBack() {
@@ -89,6 +64,7 @@ void PhysicsWorld::WriteBack() {
     }
     for (BodyProxy* p : order) {
         p->ownerMatrix = p->owner->LocalToWorld();
+        p->ownerVersion = p->owner->worldVersion();
         p->ownerMatrixKnown = true;
     }
 }

@@ -359,15 +359,36 @@ void PhysicsWorld::SyncMembership() {
         if (rb->proxy_ != nullptr) rb->proxy_->depth = Depth(&rb->transform());
     }
 
+    // Every part is built afresh and every body's parts are compared once more.
     membership_.resize(colliders_.size());
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
         const Collider* c = colliders_[i];
         Membership& m = membership_[i];
+        m = Membership{};
         m.live = IsLive(c);
         m.owner = m.live ? BodyFor(c) : nullptr;
         m.depth = Depth(&c->transform());
+        if (const auto it = standalone_.find(c); it != standalone_.end()) m.alone = it->second;
     }
+    for (Rigidbody* rb : bodies_)
+        if (rb->proxy_ != nullptr) rb->proxy_->partsStale = true;
     membershipEpoch_ = Object::StructureEpoch();
+}
+
+bool PhysicsWorld::PartStands(const Collider* c, const Transform& owner, bool alone, Membership& m) {
+    const ProxyPart& part = m.part;
+    if (!m.built || m.builtAlone != alone) return false;
+    if (!(c->shape() == part.shape) || std::clamp(c->gameObject()->layer(), 0, 31) != part.layer ||
+        c->friction != part.friction || c->bounciness != part.bounciness)
+        return false;
+    const Transform& t = c->transform();
+    const std::uint64_t version = t.worldVersion();
+    if (version == m.builtVersion) return true;
+    // On its owner's own object a collider takes only the chain's scale from the transforms (its
+    // frame in the owner's is its centre, scaled): a moving body keeps its parts.
+    if (&t != &owner || !(ChainScale(t) == part.scale)) return false;
+    m.builtVersion = version;
+    return true;
 }
 
 void PhysicsWorld::SyncStructure() {
@@ -376,38 +397,38 @@ void PhysicsWorld::SyncStructure() {
     if (structureDirty_ || membershipEpoch_ != Object::StructureEpoch() || membership_.size() != colliders_.size())
         SyncMembership();
 
-    for (Rigidbody* rb : bodies_)
-        if (rb->proxy_ != nullptr) rb->proxy_->wanted.clear();
-
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
         Collider* c = colliders_[i];
-        const Membership& m = membership_[i];
+        Membership& m = membership_[i];
         Rigidbody* owner = m.owner;
         const bool alone = m.live && (c->isTrigger || owner == nullptr);
-        BodyProxy* mine = nullptr;
-        if (!standalone_.empty()) {
-            auto it = standalone_.find(c);
-            if (it != standalone_.end()) {
-                mine = it->second;
-                if (!alone) {
-                    standalone_.erase(it);
-                    RemoveProxy(mine);
-                    mine = nullptr;
-                }
+        const bool inBody = m.live && !alone;
+        BodyProxy* mine = m.alone;
+        if (mine != nullptr && !alone) {
+            standalone_.erase(c);
+            RemoveProxy(mine);
+            m.alone = mine = nullptr;
+        }
+        bool changed = false;
+        if (m.live) {
+            const Transform& frame = alone ? c->transform() : owner->transform();
+            if (!PartStands(c, frame, alone, m)) {
+                BuildPart(c, frame, m.part);
+                m.built = true;
+                m.builtAlone = alone;
+                m.builtVersion = c->transform().worldVersion();
+                changed = true;
             }
         }
-        if (!alone) {
-            if (m.live) {
-                ProxyPart& part = owner->proxy_->wanted.emplace_back();
-                BuildPart(c, owner->transform(), part);
-            }
-            continue;
-        }
-        ProxyPart part;
-        BuildPart(c, c->transform(), part);
+        // The owner compares its parts again when one of them changed, joined or left.
+        if (owner != nullptr && (inBody != m.inBody || (inBody && changed))) owner->proxy_->partsStale = true;
+        m.inBody = inBody;
+        if (!alone) continue;
         if (mine == nullptr) {
             mine = AddProxy(std::make_unique<BodyProxy>(owner, c, &c->transform()));
             standalone_.emplace(c, mine);
+            m.alone = mine;
+            changed = true;
         }
         const BodyKind kind = owner == nullptr ? BodyKind::Static
                                                : (owner->isKinematic ? BodyKind::Kinematic : BodyKind::Dynamic);
@@ -419,18 +440,30 @@ void PhysicsWorld::SyncStructure() {
             if (mine->inWorld) mine->ApplyFlags();
         }
         mine->depth = m.depth;
-        if (mine->parts.size() != 1 || !(mine->parts[0] == part)) {
+        if (changed && (mine->parts.size() != 1 || !(mine->parts[0] == m.part))) {
             Withdraw(*mine);
-            mine->parts.assign(1, part);
+            mine->parts.assign(1, m.part);
             mine->Build();
             mine->ownerMatrixKnown = false;
             posesTaken_ = false;
         }
     }
 
+    bool anyStale = false;
     for (Rigidbody* rb : bodies_) {
         BodyProxy* p = rb->proxy_;
-        if (p == nullptr) continue;
+        if (p == nullptr || !(p->partsStale || p->generation == 0)) continue;
+        p->partsStale = true;
+        p->wanted.clear();
+        anyStale = true;
+    }
+    if (!anyStale) return;
+    for (const Membership& m : membership_)
+        if (m.inBody && m.owner->proxy_->partsStale) m.owner->proxy_->wanted.push_back(m.part);
+    for (Rigidbody* rb : bodies_) {
+        BodyProxy* p = rb->proxy_;
+        if (p == nullptr || !p->partsStale) continue;
+        p->partsStale = false;
         if (p->generation == 0 || p->wanted != p->parts) {
             Withdraw(*p);
             p->parts = p->wanted;
@@ -512,7 +545,10 @@ void PhysicsWorld::SyncPoses(bool beforeStep) {
     bool moved = false;  // a static collider moved
     for (auto& up : proxies_) {
         BodyProxy& p = *up;
+        const std::uint64_t version = p.owner->worldVersion();
+        if (p.ownerMatrixKnown && version == p.ownerVersion) continue;
         const Matrix4x4& m = p.owner->LocalToWorld();
+        p.ownerVersion = version;
         // Compared bit for bit: cheaper than by value, and a pose that did not change is the same bits.
         if (p.ownerMatrixKnown && std::memcmp(m.m, p.ownerMatrix.m, sizeof m.m) == 0) continue;
         const bool placed = p.ownerMatrixKnown;

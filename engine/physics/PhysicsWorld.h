@@ -103,6 +103,9 @@ private:
     void CreateConstraint(JointRecord& r, BodyProxy& a, BodyProxy* b);
     Rigidbody* BodyFor(const Collider* c) const;
     void BuildPart(const Collider* c, const Transform& owner, ProxyPart& out) const;
+    struct Membership;
+    // Whether building the collider's part again (in `owner`'s frame) gives the part built last.
+    static bool PartStands(const Collider* c, const Transform& owner, bool alone, Membership& m);
     void ApplyBodySettings(BodyProxy& p, float dt);
 
     // Bullet, created when first needed.
@@ -148,11 +151,19 @@ private:
         std::vector<Entry> entries_;
     };
     BodiesByObject activeBodies_;
-    // Per entry of colliders_, as of the last membership pass.
+    // Per entry of colliders_: as of the last membership pass, and the part last built.
     struct Membership {
         bool live = false;
         Rigidbody* owner = nullptr;
         int depth = 0;
+        BodyProxy* alone = nullptr;  // its own proxy, while it stands alone (see standalone_)
+        bool inBody = false;         // it was among its owner's parts at the last pass
+        // The part as last built, in its own frame or its owner's, and its transform's version
+        // then (what the part takes from the transforms stands while that does).
+        bool built = false;
+        bool builtAlone = false;
+        std::uint64_t builtVersion = 0;
+        ProxyPart part;
     };
     std::vector<Membership> membership_;
     std::uint64_t membershipEpoch_ = 0;
