@@ -64,7 +64,7 @@ Lifecycle& Lifecycle::Get() {
 }
 
 void Lifecycle::Call(Component* c, Callback callback) {
-    CallbackScope scope;
+    CallbackScope scope(*this);
     try {
         c->Invoke(callback, RuntimeKey{});
     } catch (const std::exception& e) {
@@ -310,12 +310,17 @@ const std::vector<Component*>& Lifecycle::PhaseList(Callback callback) {
 }
 
 void Lifecycle::RunPhase(Callback callback) {
-    // From a copy, as the callbacks may add and remove components.
-    const std::vector<Component*> snapshot = PhaseList(callback);
+    // From a copy, as the callbacks may add and remove components. The copy reuses the room of
+    // the last one (a phase run from inside a callback finds none and makes its own).
+    std::vector<Component*> snapshot = std::move(spareSnapshot_);
+    const std::vector<Component*>& list = PhaseList(callback);
+    snapshot.assign(list.begin(), list.end());
     for (Component* c : snapshot) {
         if (c->isDestroyRequested() || c->lifecycleState() != State::Running) continue;
         Call(c, callback);
     }
+    snapshot.clear();
+    spareSnapshot_ = std::move(snapshot);
 }
 
 void Lifecycle::ApplicationPause(bool paused) {

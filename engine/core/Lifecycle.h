@@ -74,10 +74,13 @@ public:
     // Counts component callbacks, routine bodies and template builders while they run.
     class CallbackScope {
     public:
-        CallbackScope() { ++Get().callbackDepth_; }
-        ~CallbackScope() { --Get().callbackDepth_; }
+        explicit CallbackScope(Lifecycle& lifecycle = Get()) : lifecycle_(lifecycle) { ++lifecycle_.callbackDepth_; }
+        ~CallbackScope() { --lifecycle_.callbackDepth_; }
         CallbackScope(const CallbackScope&) = delete;
         CallbackScope& operator=(const CallbackScope&) = delete;
+
+    private:
+        Lifecycle& lifecycle_;
     };
     bool InCallback() const { return callbackDepth_ > 0; }
 
@@ -125,6 +128,8 @@ private:
     static constexpr int kPhaseSlots = 3;
     std::vector<Component*> phaseLists_[kPhaseSlots];
     bool phaseListsStale_ = true;
+    // The room of the last phase's copy of its list, kept for the next phase.
+    std::vector<Component*> spareSnapshot_;
     // Per component type id: a bit per phase slot whose callback the type leaves empty.
     std::vector<std::uint8_t> idleByType_;
     // Some component became enabled and may be due its Start (cleared by the pass that looks).

@@ -8,8 +8,13 @@
 namespace engine {
 
 Quaternion Quaternion::AngleAxis(float degrees, const Vector3& axis) {
-    const Vector3 n = axis.Normalized();
-    if (n.SqrMagnitude() == 0.0f) return Identity();  // no axis: no rotation
+    // An axis whose squared length is one (Right, Up, Forward among them) is its own normal to
+    // the bit: the root of one is one, and dividing by one changes nothing.
+    Vector3 n = axis;
+    if (axis.SqrMagnitude() != 1.0f) {
+        n = axis.Normalized();
+        if (n.SqrMagnitude() == 0.0f) return Identity();  // no axis: no rotation
+    }
     const float half = degrees * Mathf::Deg2Rad * 0.5f;
     const float s = std::sin(half);
     return {n.x * s, n.y * s, n.z * s, std::cos(half)};

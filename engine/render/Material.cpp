@@ -2,6 +2,21 @@
 
 namespace engine {
 
+namespace {
+
+// A property is looked up by its name as given; the name is copied into a string only when the
+// property is set for the first time (some are set on every step).
+template <class Map, class Value>
+void Assign(Map& properties, std::string_view property, const Value& value) {
+    if (auto it = properties.find(property); it != properties.end()) {
+        it->second = value;
+    } else {
+        properties.emplace(std::string(property), value);
+    }
+}
+
+}  // namespace
+
 Material::Material(const Shader& shader, std::string name) : name(std::move(name)), shader_(&shader) {}
 
 Material::TextureSlot& Material::Slot(std::string_view property) {
@@ -10,14 +25,14 @@ Material::TextureSlot& Material::Slot(std::string_view property) {
     return it->second;
 }
 
-void Material::SetColor(std::string_view property, const Color& c) { colors_.insert_or_assign(std::string(property), c); }
+void Material::SetColor(std::string_view property, const Color& c) { Assign(colors_, property, c); }
 
 Color Material::GetColor(std::string_view property) const {
     auto it = colors_.find(property);
     return it == colors_.end() ? Color::White() : it->second;
 }
 
-void Material::SetFloat(std::string_view property, float v) { floats_.insert_or_assign(std::string(property), v); }
+void Material::SetFloat(std::string_view property, float v) { Assign(floats_, property, v); }
 
 float Material::GetFloat(std::string_view property, float fallback) const {
     auto it = floats_.find(property);

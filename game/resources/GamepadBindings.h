@@ -4,6 +4,7 @@
 // connected controller reports its sticks and buttons under the engine's controller names, and
 // these rows join the two. Several rows may feed one ride input (either of them presses it).
 #include <span>
+#include <string_view>
 
 namespace game {
 
@@ -19,7 +20,7 @@ struct GamepadBinding {
     // The ride input's name, without the gamepad suffix (RideTexts).
     const char* rideInput;
     // The engine's name of the controller's stick, trigger or button.
-    const char* controllerInput;
+    std::string_view controllerInput;
     Kind kind;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "engine/core/Random.h"
@@ -33,6 +34,8 @@ constexpr float kRadToDeg = 57.29578f;
 const engine::Vector3 kParkedPosition{0.0f, 0.0f, -5000.0f};
 // Sideways offset of the outer two of the three rays an oncoming vehicle looks ahead with.
 constexpr float kRayOffset = 1.5f;
+// Room for a player volume that trails its transform by a step (a trigger on a moving body).
+constexpr float kSlack = 1.0f;
 // Close-overtake window.
 constexpr float kOvertakeBehind = -2.0f;
 constexpr float kOvertakeSideMargin = 1.0f;
@@ -73,6 +76,10 @@ constexpr float kSignalBrightness = 0.25f;
 constexpr engine::Color kSignalColor{1.0f, 0.25f, 0.0f, 1.0f};
 
 bool IsNoon() { return RideSettings::timeOfDay == TimeOfDay::Noon; }
+
+bool SameBits(const engine::Quaternion& a, const engine::Quaternion& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 }  // namespace
 
@@ -238,8 +245,21 @@ void AutoPilot::Update() {
     Drive(dt);
     const float degrees = dt * wheelSpinFactor * curSpeed * kRadToDeg;
     const engine::Quaternion spin = engine::Quaternion::AngleAxis(degrees, engine::Vector3::Right());
+    // The wheels start alike and turn alike, so one product usually serves them all; a wheel
+    // that stands differently (to the bit) gets its own.
+    engine::Quaternion shared{};
+    engine::Quaternion sharedTurned{};
+    bool haveShared = false;
     for (const auto& wheel : wheelsForHighGfx) {
-        if (engine::Transform* w = wheel.Get()) w->SetLocalRotation(w->localRotation() * spin);
+        engine::Transform* w = wheel.Get();
+        if (!w) continue;
+        const engine::Quaternion& now = w->localRotation();
+        if (!haveShared || !SameBits(now, shared)) {
+            shared = now;
+            sharedTurned = now * spin;
+            haveShared = true;
+        }
+        w->SetLocalRotation(sharedTurned);
     }
     if (isOnOppositeLane) ScanAheadForBike();
     if (isFlashingHeadlights) {
@@ -283,13 +303,14 @@ void AutoPilot::MoveSideways(float dt) {
 }
 
 void AutoPilot::ScanAheadForBike() {
-    const engine::Vector3 forward = transform().Forward();
-    const engine::Vector3 right = transform().Right();
     const engine::Vector3 eye = transform().position() + engine::Vector3::Up() * heightAboveGround;
     const float length = 2.0f * raycastDistance;
     // Rays that pass far from every player collider cannot meet one: they are not cast (most
-    // vehicles are far from the bike most of the time).
+    // vehicles are far from the bike most of the time, and then not even their rays are laid out).
     const std::vector<PlayerReach>& reach = PlayerReaches();
+    if (!MayReachPlayer(eye, std::fabs(length) + kRayOffset, reach)) return;
+    const engine::Vector3 forward = transform().Forward();
+    const engine::Vector3 right = transform().Right();
     for (const float offset : {0.0f, kRayOffset, -kRayOffset}) {
         const engine::Vector3 origin = eye + right * offset;
         if (!MayReachPlayer(origin, forward, length, reach)) continue;
@@ -330,10 +351,18 @@ const std::vector<AutoPilot::PlayerReach>& AutoPilot::PlayerReaches() {
     return reach;
 }
 
+bool AutoPilot::MayReachPlayer(const engine::Vector3& origin, float within, const std::vector<PlayerReach>& reach) {
+    for (const PlayerReach& r : reach) {
+        // Wider than the ray test by far more than its rounding, so this never says no where
+        // one of the rays would say yes (and a value that is not a number says yes).
+        const float bound = (within + std::fabs(r.radius + kSlack)) * 1.001f + 1.0f;
+        if (!((r.centre - origin).SqrMagnitude() > bound * bound)) return true;
+    }
+    return false;
+}
+
 bool AutoPilot::MayReachPlayer(const engine::Vector3& origin, const engine::Vector3& dir, float length,
                                const std::vector<PlayerReach>& reach) {
-    // Room for a volume that trails its transform by a step (a trigger on a moving body).
-    constexpr float kSlack = 1.0f;
     for (const PlayerReach& r : reach) {
         const engine::Vector3 to = r.centre - origin;
         const float along = std::clamp(engine::Vector3::Dot(to, dir), 0.0f, length);
@@ -400,7 +429,7 @@ void AutoPilot::FixedUpdate() {
         inTunnel = tunnel;
     }
     if (!isOnOppositeLane) BlinkSignals(dt);
-    CheckOvertake(rel);
+    CheckOvertake(rel, *rider);
     if (!isOnOppositeLane) {
         FollowVehicleAhead(dt, v);
         if (rider->isHorning && hornType != VehicleKind::Truck && driveState == TrafficCarState::GoingForward &&
@@ -426,14 +455,13 @@ void AutoPilot::BlinkSignals(float dt) {
     signalTimer = 0.0f;
 }
 
-void AutoPilot::CheckOvertake(float rel) {
-    const BikeController* rider = bike.Get();
+void AutoPilot::CheckOvertake(float rel, const BikeController& rider) {
     if (rel >= kOvertakeBehind || overtakeCounted || RideSettings::raceState != RaceState::Running ||
         RideSettings::startPhase != StartPhase::Going || RideSettings::mode == Mode::Relax ||
-        rider->GetDisplaySpeed() <= RideSettings::highSpeedThreshold) {
+        rider.GetDisplaySpeed() <= RideSettings::highSpeedThreshold) {
         return;
     }
-    const float dx = GetLocalX() - rider->GetPositionX();
+    const float dx = GetLocalX() - rider.GetPositionX();
     if (std::fabs(dx) < halfWidth + bikeHalfWidth + kOvertakeSideMargin && rel + frontLength > kOvertakeFrontReach) {
         if (SoundController* sound = ExistingInstance<SoundController>()) sound->PlayTrafficPassSound();
         overtakeCounted = true;

@@ -137,7 +137,7 @@ private:
     void MoveSideways(float dt);
     // Once per physics step.
     void BlinkSignals(float dt);
-    void CheckOvertake(float rel);
+    void CheckOvertake(float rel, const BikeController& rider);
     void FollowVehicleAhead(float dt, float v);
     void TryLaneChange(float v, float bikeZ);
     // The lanes this vehicle's direction drives in, and whether keeping left mirrors them.
@@ -156,6 +156,9 @@ private:
     // Whether the ray (`dir` of unit length) passes near enough to one of them to meet it.
     static bool MayReachPlayer(const engine::Vector3& origin, const engine::Vector3& dir, float length,
                                const std::vector<PlayerReach>& reach);
+    // Whether any of them comes near enough to a ball of radius `within` around origin for a ray
+    // inside the ball to meet it.
+    static bool MayReachPlayer(const engine::Vector3& origin, float within, const std::vector<PlayerReach>& reach);
     void StopHorn();
     static bool EffectsMuted();
 };

@@ -1,6 +1,7 @@
 #include "game/ride/FollowCamera.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
@@ -81,6 +82,16 @@ void FollowCamera::CacheParentRotation() {
         parent ? engine::Quaternion::Inverse(parent->rotation()) * parentTrans->rotation() : engine::Quaternion::Identity();
 }
 
+float FollowCamera::AnchorRelativeRoll() {
+    // The rotation rarely changes (only when the view's anchor does): its roll is kept with the
+    // exact rotation it came from.
+    if (std::memcmp(&relativeRoll_.of, &anchorRelativeRotation, sizeof anchorRelativeRotation) != 0 ||
+        !relativeRoll_.known) {
+        relativeRoll_ = {anchorRelativeRotation, Signed(anchorRelativeRotation.EulerAngles().z), true};
+    }
+    return relativeRoll_.roll;
+}
+
 void FollowCamera::LookLeft() { lookYawTarget = -lookYawLimit; }
 void FollowCamera::LookRight() { lookYawTarget = lookYawLimit; }
 void FollowCamera::LookCenter() { lookYawTarget = 0.0f; }
@@ -132,8 +143,9 @@ void FollowCamera::LateUpdate() {
     } else {
         engine::Quaternion target = parentTrans->rotation();
         if (thirdPerson) {
-            const float pitch = wheeling ? tpCameraStartPitch : Signed(parentTrans->eulerAngles().x);
-            const float roll = Signed(parentTrans->eulerAngles().z) * 0.25f - Signed(anchorRelativeRotation.EulerAngles().z);
+            const engine::Vector3 anchorAngles = parentTrans->eulerAngles();
+            const float pitch = wheeling ? tpCameraStartPitch : Signed(anchorAngles.x);
+            const float roll = Signed(anchorAngles.z) * 0.25f - AnchorRelativeRoll();
             target = engine::Quaternion::Euler(pitch, anchorYaw, roll);
         }
         const engine::Quaternion blended = engine::Quaternion::Slerp(cam.rotation(), target, Clamp01(strafeDamping * dt));

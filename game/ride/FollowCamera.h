@@ -89,6 +89,15 @@ private:
     float FieldOfView() const;
     void SetFieldOfView(float degrees);
     void SetMainCameraEnabled(bool enabled);
+    // The roll (-180..180) of anchorRelativeRotation.
+    float AnchorRelativeRoll();
+
+    struct RelativeRoll {
+        engine::Quaternion of;
+        float roll = 0.0f;
+        bool known = false;
+    };
+    RelativeRoll relativeRoll_;
 
     // The main camera, taken on the first frame (its field of view widens with speed).
     engine::Ref<engine::Camera> mainCamera_;

@@ -4,8 +4,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 
 #include "game/resources/RideRulesTexts.h"
+#include "game/resources/RideTexts.h"
 #include "game/state/GameSettings.h"
 #include "game/state/Utility.h"
 
@@ -25,6 +27,19 @@ std::string RideNumberText::WholeSpeed(float kmh) {
 }
 
 std::string RideNumberText::Whole(float value) { return std::to_string(TruncToInt(value)); }
+
+std::string RideNumberText::Rounded(float value) {
+    // Below 2^24 a float's whole neighbours are exact, so it is rounded here as printf rounds (to
+    // the nearest, halves to even) and keeps its sign ("-0" for a small negative value, as there).
+    constexpr float kExactWholes = 16777216.0f;
+    if (std::fabs(value) < kExactWholes) {
+        const auto whole = static_cast<std::int32_t>(std::fabs(std::nearbyint(value)));
+        return std::signbit(value) ? "-" + std::to_string(whole) : std::to_string(whole);
+    }
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, RideTexts::kSpeedometerFormat, static_cast<double>(value));
+    return buffer;
+}
 
 int RideNumberText::TruncToInt(float value) {
     if (std::isnan(value)) return 0;

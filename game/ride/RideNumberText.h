@@ -15,6 +15,8 @@ public:
     static std::string WholeSpeed(float kmh);
     // The whole part of a value as decimal text, held within the int range.
     static std::string Whole(float value);
+    // A value rounded to a whole number, exactly as the speedometer's format prints it.
+    static std::string Rounded(float value);
     // A float converted to int toward zero, held within the int range (NaN gives 0).
     static int TruncToInt(float value);
 };

@@ -1,16 +1,15 @@
 #include "game/ride/SpeedoMeter.h"
 
-#include <cstdio>
 #include <string>
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/resources/RideTexts.h"
 #include "game/ride/BikeController.h"
 #include "game/ride/HudWidgets.h"
 #include "game/ride/PlayManager.h"
+#include "game/ride/RideNumberText.h"
 #include "game/state/GameSettings.h"
 #include "game/state/RideSettings.h"
 #include "game/state/Utility.h"
@@ -27,10 +26,7 @@ void SpeedoMeter::FixedUpdate() {
 void SpeedoMeter::UpdateSpeedometer(float speed, int gear, float maxSpeed) {
     float shown = RideSettings::speedFactor * speed;
     if (GameSettings::speedUnit == SpeedUnit::Mph) shown = Utility::SpeedToMph(shown);
-    // The format has no decimals, so no locale can put a separator into it.
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, RideTexts::kSpeedometerFormat, static_cast<double>(shown));
-    HudWidgets::SetLabel(speedText, buffer);
+    HudWidgets::SetLabel(speedText, RideNumberText::Rounded(shown));
     HudWidgets::SetLabel(gearText, std::to_string(gear));
     const float share = maxSpeed > 0.0f ? speed / maxSpeed : 0.0f;
     HudWidgets::SetFill(fillImage, share * maxFill);

@@ -200,7 +200,8 @@ VehicleAhead TransportCorporation::FindVehicleAhead(int ownIndex, int lane, int 
         const bool inLane = other->laneId == lane || other->occupyingLaneId == lane;
         const bool inSecond = secondLane >= 0 && (other->laneId == secondLane || other->occupyingLaneId == secondLane);
         if (!inLane && !inSecond) continue;
-        const float otherZ = vehicle.vehicleTransform ? vehicle.vehicleTransform->position().z : other->GetLocalZ();
+        const engine::Transform* placed = vehicle.vehicleTransform.Get();
+        const float otherZ = placed ? placed->position().z : other->GetLocalZ();
         const float rear = otherZ - other->frontLength;
         const float front = otherZ + other->frontLength;
         if (rear < z && z < front) return {0.0f, other->curSpeed, true};

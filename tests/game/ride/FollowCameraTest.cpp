@@ -8,6 +8,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
 #include "game/state/StaticsAndConstants.h"
 #include "tests/game/ride/BikeFixture.h"
 
@@ -88,6 +89,20 @@ TEST_F(FollowCameraTest, TheLookButtonsTurnTheViewAsideAndBack) {
     rig.follow->LookCenter();
     RideAt(20.0f, 120);
     EXPECT_NEAR(CameraYaw(), 0.0f, 0.1f);
+}
+
+// The third-person view rolls against the roll its anchor rests at, whenever that changes.
+const float kRestingRolls[] = {0.0f, 12.0f, -20.0f, 12.0f, 0.0f};
+
+TEST_F(FollowCameraTest, TheThirdPersonViewRollsAgainstItsAnchorsRestingRoll) {
+    ASSERT_TRUE(rig.follow->IsThirdPerson());
+    for (const float roll : kRestingRolls) {
+        SCOPED_TRACE(roll);
+        rig.follow->anchorRelativeRotation = engine::Quaternion::Euler(0.0f, 0.0f, roll);
+        RideAt(20.0f, 300);
+        const float cameraRoll = engine::Mathf::DeltaAngle(0.0f, rig.camera->transform().eulerAngles().z);
+        EXPECT_NEAR(cameraRoll, -roll, 0.1f);
+    }
 }
 
 TEST_F(FollowCameraTest, SwitchingTheViewSwapsAnchorsPartsAndTheRiderAtOnce) {

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/resources/HudLayout.h"
+#include "game/resources/RideTexts.h"
 #include "game/ride/BikeController.h"
+#include "game/ride/RideNumberText.h"
 #include "game/scenes/RideHudBuilder.h"
 #include "game/state/GameSettings.h"
 #include "game/state/RideSettings.h"
@@ -57,6 +60,20 @@ TEST_F(SpeedoMeterTest, TheDialShowsSpeedGearFillAndNeedleAgainstTheBikesTopSpee
     Ride(60.0f);
     Step();
     EXPECT_EQ(dial->speedText->text, "20");
+}
+
+TEST(SpeedoMeterLabelTest, TheSpeedIsRoundedAsItsFormatRoundsIt) {
+    // Halves go to the even neighbour, small negative values keep their sign, and values that
+    // are not whole-exact or not numbers at all read as the format prints them.
+    const float rows[] = {0.0f,       -0.0f,      0.4999999f, 0.5f,      1.5f,       2.5f,        99.5f,
+                          100.49999f, 187.5f,     -0.3f,      -2.5f,     -3.7f,      8388607.5f,  16777215.0f,
+                          16777216.0f, 3.0e9f,    -7.0e12f,   INFINITY,  -INFINITY,  NAN};
+    for (const float value : rows) {
+        SCOPED_TRACE(value);
+        char expected[64];
+        std::snprintf(expected, sizeof expected, RideTexts::kSpeedometerFormat, static_cast<double>(value));
+        EXPECT_EQ(RideNumberText::Rounded(value), expected);
+    }
 }
 
 }  // namespace
