@@ -162,6 +162,12 @@ TEST_F(ColliderEditsTest, EveryEditShowsAtTheNextSync) {
          SolidTopAt(20, 0), 0.5f},
         {"the arm rises on the body", [](Scene& s) { s.arm->transform().SetLocalPosition({0, 1, 2}); },
          TopAt(20, 2), 1.5f},
+        {"the body rises while its arm is held where it was",
+         [](Scene& s) {
+             s.body->transform().SetPosition({20, 2, 0});
+             s.arm->transform().SetLocalPosition({0, -2, 2});
+         },
+         TopAt(20, 2), 0.5f},
         {"the arm's box turns into a trigger", [](Scene& s) { s.armBox->isTrigger = true; },
          TopAt(20, 2), 0.5f},
         {"the arm's box grows", [](Scene& s) { s.armBox->size = {2, 2, 2}; }, TopAt(20, 2), 1.0f},
