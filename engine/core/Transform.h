@@ -104,15 +104,22 @@ protected:
         : Component(other),
           localPosition_(other.localPosition_),
           localRotation_(other.localRotation_),
-          localScale_(other.localScale_) {}
+          localScale_(other.localScale_),
+          watchesChanges_(other.watchesChanges_) {}
+    // For a kind of transform that overrides OnTransformChanged (the plain one skips the call).
+    explicit Transform(bool watchesChanges) : watchesChanges_(watchesChanges) {}
     // The plain transform takes no lifecycle callbacks; it is data for the rest.
     bool ReceivesCallbacks() const override { return false; }
-    // Called whenever the world pose of this transform may have changed.
+    // Called whenever the world pose of this transform may have changed (only on a transform
+    // made with watchesChanges).
     virtual void OnTransformChanged() {}
     // Marks this transform and its subtree stale.
     void MarkDirty();
 
 private:
+    // MarkDirty's walk down the subtree.
+    void MarkStale();
+
     Vector3 localPosition_{};
     Quaternion localRotation_ = Quaternion::Identity();
     Vector3 localScale_ = Vector3::One();
@@ -121,6 +128,7 @@ private:
     mutable Matrix4x4 localToWorld_;
     mutable Quaternion worldRotation_;
     mutable bool dirty_ = true;
+    bool watchesChanges_ = false;
     std::uint64_t version_ = ++versionClock_;
     static inline std::uint64_t changeCount_ = 0;
     static inline std::uint64_t versionClock_ = 0;
