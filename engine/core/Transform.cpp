@@ -39,19 +39,16 @@ void Transform::MarkStale() {
     if (watchesChanges_) OnTransformChanged();
 }
 
-const Matrix4x4& Transform::LocalToWorld() const {
-    if (dirty_) {
-        const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-        if (parent_) {
-            localToWorld_ = parent_->LocalToWorld() * local;
-            worldRotation_ = (parent_->rotation() * localRotation_).Normalized();
-        } else {
-            localToWorld_ = local;
-            worldRotation_ = localRotation_;
-        }
-        dirty_ = false;
+void Transform::UpdateWorld() const {
+    const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    if (parent_) {
+        localToWorld_ = parent_->LocalToWorld() * local;
+        worldRotation_ = (parent_->worldRotation_ * localRotation_).Normalized();
+    } else {
+        localToWorld_ = local;
+        worldRotation_ = localRotation_;
     }
-    return localToWorld_;
+    dirty_ = false;
 }
 
 void Transform::SetLocalPosition(const Vector3& p) {
@@ -67,11 +64,6 @@ void Transform::SetLocalRotation(const Quaternion& q) {
 void Transform::SetLocalScale(const Vector3& s) {
     localScale_ = s;
     MarkDirty();
-}
-
-Quaternion Transform::rotation() const {
-    LocalToWorld();
-    return worldRotation_;
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {

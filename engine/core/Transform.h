@@ -29,7 +29,10 @@ public:
 
     Vector3 position() const { return LocalToWorld().GetPosition(); }
     void SetPosition(const Vector3& world);
-    Quaternion rotation() const;
+    Quaternion rotation() const {
+        LocalToWorld();
+        return worldRotation_;
+    }
     void SetRotation(const Quaternion& world);
     void SetPositionAndRotation(const Vector3& world, const Quaternion& rot);
     Vector3 eulerAngles() const { return rotation().EulerAngles(); }
@@ -43,7 +46,10 @@ public:
     Vector3 Up() const { return rotation() * Vector3::Up(); }
 
     // The cached local-to-world matrix and its inverse.
-    const Matrix4x4& LocalToWorld() const;
+    const Matrix4x4& LocalToWorld() const {
+        if (dirty_) UpdateWorld();
+        return localToWorld_;
+    }
     // Counts changes to any transform's pose or place in the hierarchy: while it stands still,
     // no world matrix has changed (for code that mirrors poses elsewhere).
     static std::uint64_t ChangeCount() { return changeCount_; }
@@ -119,6 +125,8 @@ protected:
 private:
     // MarkDirty's walk down the subtree.
     void MarkStale();
+    // Recomputes the stale world matrix and rotation (from the parent's, made current first).
+    void UpdateWorld() const;
 
     Vector3 localPosition_{};
     Quaternion localRotation_ = Quaternion::Identity();
