@@ -77,6 +77,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     parameters_.clear();
     warned_.clear();
     bindings_.clear();
+    for (Limb& limb : limbs_)
+        for (Ref<Transform>& bone : limb.bound) bone.Reset();
     current_ = {};
     fading_ = false;
     if (!controller_) return;
@@ -318,6 +320,7 @@ void Animator::SetLimb(IKGoal goal, std::string upper, std::string middle, std::
     limb.paths[0] = std::move(upper);
     limb.paths[1] = std::move(middle);
     limb.paths[2] = std::move(end);
+    for (Ref<Transform>& bone : limb.bound) bone.Reset();
     limb.solvedOnce = false;
 }
 
@@ -374,7 +377,11 @@ void Animator::RunIKListeners() {
 void Animator::SolveLimbs() {
     for (Limb& limb : limbs_) {
         if (limb.paths[2].empty()) continue;
-        Transform* bones[3] = {Bind(limb.paths[0]), Bind(limb.paths[1]), Bind(limb.paths[2])};
+        Transform* bones[3];
+        for (int k = 0; k < 3; ++k) {
+            bones[k] = limb.bound[k].Get();
+            if (bones[k] == nullptr) limb.bound[k] = bones[k] = Bind(limb.paths[k]);
+        }
         if (bones[0] == nullptr || bones[1] == nullptr || bones[2] == nullptr) continue;
         for (int k = 0; k < 3; ++k) {
             // Untouched since the last solve (no clip moves it): back to the pose before it.

@@ -108,6 +108,9 @@ private:
         Quaternion animated[3];
         Quaternion solved[3];
         bool solvedOnce = false;
+        // The bones the paths were bound to, so that a frame does not look the paths up again
+        // (dropped with the bindings; one that is gone is bound again).
+        Ref<Transform> bound[3];
     };
 
     Parameter* Find(int id, AnimatorParameterType type, bool warn);

@@ -14,33 +14,41 @@ Vector3 DivideScale(const Vector3& v, const Vector3& s) {
 }
 }  // namespace
 
-// A clean transform always has clean ancestors (its matrix was computed from theirs), so a
-// transform that is already dirty has a dirty subtree and the walk can stop there.
 void Transform::MarkDirty() {
     ++changeCount_;
-    // A clean transform is reached by every change above it (the walk below stops only at a
-    // transform already stale, whose subtree is stale too), so its version moves with its pose.
-    version_ = ++versionClock_;
-    if (!dirty_) {
-        dirty_ = true;
-        for (Transform* child : children_) child->MarkDirty();
-    }
-    OnTransformChanged();
+    MarkStale();
 }
 
-const Matrix4x4& Transform::LocalToWorld() const {
-    if (dirty_) {
-        const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-        if (parent_) {
-            localToWorld_ = parent_->LocalToWorld() * local;
-            worldRotation_ = (parent_->rotation() * localRotation_).Normalized();
-        } else {
-            localToWorld_ = local;
-            worldRotation_ = localRotation_;
+// A clean transform always has clean ancestors (its matrix was computed from theirs), so a
+// transform that is already stale has a stale subtree: the walk stops there, leaving only its
+// change callback to run. Its version moved when it went stale and nobody has read it since
+// (reading makes it clean), so it is left as it is; every clean transform below a change is
+// reached, so a version moves whenever its pose may have.
+void Transform::MarkStale() {
+    if (!dirty_) {
+        dirty_ = true;
+        version_ = ++versionClock_;
+        for (Transform* child : children_) {
+            if (!child->dirty_) {
+                child->MarkStale();
+            } else if (child->watchesChanges_) {
+                child->OnTransformChanged();
+            }
         }
-        dirty_ = false;
     }
-    return localToWorld_;
+    if (watchesChanges_) OnTransformChanged();
+}
+
+void Transform::UpdateWorld() const {
+    const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    if (parent_) {
+        localToWorld_ = parent_->LocalToWorld() * local;
+        worldRotation_ = (parent_->worldRotation_ * localRotation_).Normalized();
+    } else {
+        localToWorld_ = local;
+        worldRotation_ = localRotation_;
+    }
+    dirty_ = false;
 }
 
 void Transform::SetLocalPosition(const Vector3& p) {
@@ -56,11 +64,6 @@ void Transform::SetLocalRotation(const Quaternion& q) {
 void Transform::SetLocalScale(const Vector3& s) {
     localScale_ = s;
     MarkDirty();
-}
-
-Quaternion Transform::rotation() const {
-    LocalToWorld();
-    return worldRotation_;
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {

@@ -29,7 +29,10 @@ public:
 
     Vector3 position() const { return LocalToWorld().GetPosition(); }
     void SetPosition(const Vector3& world);
-    Quaternion rotation() const;
+    Quaternion rotation() const {
+        LocalToWorld();
+        return worldRotation_;
+    }
     void SetRotation(const Quaternion& world);
     void SetPositionAndRotation(const Vector3& world, const Quaternion& rot);
     Vector3 eulerAngles() const { return rotation().EulerAngles(); }
@@ -43,7 +46,10 @@ public:
     Vector3 Up() const { return rotation() * Vector3::Up(); }
 
     // The cached local-to-world matrix and its inverse.
-    const Matrix4x4& LocalToWorld() const;
+    const Matrix4x4& LocalToWorld() const {
+        if (dirty_) UpdateWorld();
+        return localToWorld_;
+    }
     // Counts changes to any transform's pose or place in the hierarchy: while it stands still,
     // no world matrix has changed (for code that mirrors poses elsewhere).
     static std::uint64_t ChangeCount() { return changeCount_; }
@@ -104,15 +110,24 @@ protected:
         : Component(other),
           localPosition_(other.localPosition_),
           localRotation_(other.localRotation_),
-          localScale_(other.localScale_) {}
+          localScale_(other.localScale_),
+          watchesChanges_(other.watchesChanges_) {}
+    // For a kind of transform that overrides OnTransformChanged (the plain one skips the call).
+    explicit Transform(bool watchesChanges) : watchesChanges_(watchesChanges) {}
     // The plain transform takes no lifecycle callbacks; it is data for the rest.
     bool ReceivesCallbacks() const override { return false; }
-    // Called whenever the world pose of this transform may have changed.
+    // Called whenever the world pose of this transform may have changed (only on a transform
+    // made with watchesChanges).
     virtual void OnTransformChanged() {}
     // Marks this transform and its subtree stale.
     void MarkDirty();
 
 private:
+    // MarkDirty's walk down the subtree.
+    void MarkStale();
+    // Recomputes the stale world matrix and rotation (from the parent's, made current first).
+    void UpdateWorld() const;
+
     Vector3 localPosition_{};
     Quaternion localRotation_ = Quaternion::Identity();
     Vector3 localScale_ = Vector3::One();
@@ -121,6 +136,7 @@ private:
     mutable Matrix4x4 localToWorld_;
     mutable Quaternion worldRotation_;
     mutable bool dirty_ = true;
+    bool watchesChanges_ = false;
     std::uint64_t version_ = ++versionClock_;
     static inline std::uint64_t changeCount_ = 0;
     static inline std::uint64_t versionClock_ = 0;

@@ -20,41 +20,11 @@ Matrix4x4 Matrix4x4::Translate(const Vector3& t) {
     return r;
 }
 
-Matrix4x4 Matrix4x4::Rotate(const Quaternion& q) {
-    const float x = q.x, y = q.y, z = q.z, w = q.w;
-    const float xx = x * x, yy = y * y, zz = z * z;
-    const float xy = x * y, xz = x * z, yz = y * z, wx = w * x, wy = w * y, wz = w * z;
-    Matrix4x4 r;
-    r(0, 0) = 1 - 2 * (yy + zz);
-    r(0, 1) = 2 * (xy - wz);
-    r(0, 2) = 2 * (xz + wy);
-    r(1, 0) = 2 * (xy + wz);
-    r(1, 1) = 1 - 2 * (xx + zz);
-    r(1, 2) = 2 * (yz - wx);
-    r(2, 0) = 2 * (xz - wy);
-    r(2, 1) = 2 * (yz + wx);
-    r(2, 2) = 1 - 2 * (xx + yy);
-    return r;
-}
-
 Matrix4x4 Matrix4x4::Scale(const Vector3& s) {
     Matrix4x4 r;
     r.m[0] = s.x;
     r.m[5] = s.y;
     r.m[10] = s.z;
-    return r;
-}
-
-Matrix4x4 Matrix4x4::TRS(const Vector3& t, const Quaternion& q, const Vector3& s) {
-    Matrix4x4 r = Rotate(q);
-    for (int row = 0; row < 3; ++row) {
-        r(row, 0) *= s.x;
-        r(row, 1) *= s.y;
-        r(row, 2) *= s.z;
-    }
-    r.m[12] = t.x;
-    r.m[13] = t.y;
-    r.m[14] = t.z;
     return r;
 }
 

@@ -27,12 +27,6 @@ Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
     return qy * qx * qz;
 }
 
-Quaternion Quaternion::Inverse(const Quaternion& q) {
-    const float n = Dot(q, q);
-    if (n <= 0.0f) return Identity();
-    return {-q.x / n, -q.y / n, -q.z / n, q.w / n};
-}
-
 float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
     const float d = std::min(std::fabs(Dot(a.Normalized(), b.Normalized())), 1.0f);
     return 2.0f * std::acos(d) * Mathf::Rad2Deg;
@@ -58,12 +52,6 @@ Quaternion Quaternion::SlerpUnclamped(const Quaternion& a, const Quaternion& bIn
     const float sa = std::sin((1 - t) * theta) / std::sin(theta);
     const float sb = std::sin(t * theta) / std::sin(theta);
     return {a.x * sa + b.x * sb, a.y * sa + b.y * sb, a.z * sa + b.z * sb, a.w * sa + b.w * sb};
-}
-
-Quaternion Quaternion::Normalized() const {
-    const float n = std::sqrt(Dot(*this, *this));
-    if (n <= 1e-9f) return Identity();
-    return {x / n, y / n, z / n, w / n};
 }
 
 namespace {

@@ -44,4 +44,17 @@ struct Quaternion {
     constexpr bool operator==(const Quaternion& o) const = default;
 };
 
+// Inline as well: transforms and poses use them at every level of the hierarchy.
+inline Quaternion Quaternion::Inverse(const Quaternion& q) {
+    const float n = Dot(q, q);
+    if (n <= 0.0f) return Identity();
+    return {-q.x / n, -q.y / n, -q.z / n, q.w / n};
+}
+
+inline Quaternion Quaternion::Normalized() const {
+    const float n = std::sqrt(Dot(*this, *this));
+    if (n <= 1e-9f) return Identity();
+    return {x / n, y / n, z / n, w / n};
+}
+
 }  // namespace engine

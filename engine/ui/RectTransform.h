@@ -32,7 +32,7 @@ struct Rect {
 
 class RectTransform : public Transform {
 public:
-    RectTransform() = default;
+    RectTransform() : Transform(true) {}
 
     // An object with a RectTransform, under `parent` (local values kept) when one is given.
     static RectTransform* Create(std::string name, Transform* parent = nullptr);

@@ -85,6 +85,46 @@ TEST_F(TwoBoneIKTest, AReachableGoalIsMetWithinAMillimetre) {
     }
 }
 
+// A limb keeps the bones its paths named until one is gone, the limb is set again or a new
+// controller binds every path afresh: the hand that reaches the goal is the one bound then.
+TEST_F(TwoBoneIKTest, TheLimbFollowsItsBonesWhenTheyAreReplaced) {
+    Transform* const oldHand = hand;
+    Transform* otherShoulder = Child(animator->transform(), "OtherShoulder", {0, 1.0f, 0});
+    Transform* otherElbow = Child(*otherShoulder, "Elbow", {0.3f, 0, 0});
+    Transform* otherHand = Child(*otherElbow, "Hand", {0.28f, 0, 0});
+    otherElbow->SetLocalRotation(Quaternion::AngleAxis(10.0f, Vector3::Up()));
+    Transform* newHand = nullptr;
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        std::function<Transform*()> reaching;
+        Vector3 goal;
+    } steps[] = {
+        {"as built", [] {}, [&] { return oldHand; }, {0.3f, 1.6f, 0.1f}},
+        {"the hand renamed and another named like it", [&] {
+             oldHand->gameObject()->SetName("OldHand");
+             newHand = Child(*elbow, "Hand", {0.2f, 0, 0});  // a shorter forearm: another place
+         },
+         [&] { return oldHand; }, {0.1f, 1.2f, 0.3f}},
+        {"a controller binds the paths afresh", [&] { animator->SetController(nullptr); },
+         [&] { return newHand; }, {0.3f, 1.6f, 0.1f}},
+        {"that hand destroyed, the old one named back", [&] {
+             Object::Destroy(newHand->gameObject());
+             engine::HeadlessDriver::Step(1.0f / 60.0f);
+             oldHand->gameObject()->SetName("Hand");
+         },
+         [&] { return oldHand; }, {-0.2f, 1.5f, 0.2f}},
+        {"the limb set to other bones", [&] { ASSERT_TRUE(animator->SetLimb(IKGoal::RightHand, otherShoulder, otherElbow, otherHand)); },
+         [&] { return otherHand; }, {0.3f, 1.2f, 0.1f}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        Reach(step.goal, 1.0f);
+        EXPECT_LT(Vector3::Distance(step.reaching()->position(), step.goal), kMillimetre);
+    }
+}
+
 TEST_F(TwoBoneIKTest, AnUnreachableGoalIsApproachedAlongTheLine) {
     const Vector3 a{0, 1.4f, 0};
     for (const Vector3& goal : std::vector<Vector3>{{2, 1.4f, 0}, {0.4f, 2.4f, 0.6f}, {-1, 0, -1}}) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -283,6 +284,75 @@ TEST_F(TransformCacheTest, NoStaleWorldValueAfterSetParentEitherWay) {
         const Vector3 before = child.position();
         b.SetLocalPosition({0, -50, 0});
         ExpectNear(child.position(), before);
+    }
+}
+
+// A world version read at one time and again later must differ whenever the world pose may
+// have changed in between, however the changes fell on transforms nobody read meanwhile; and
+// the change count moves with every change.
+TEST_F(TransformCacheTest, AWorldVersionMovesWheneverItsPoseMayHave) {
+    Transform& root = Make("root");
+    Transform& mid = Make("mid");
+    Transform& leaf = Make("leaf");
+    Transform& other = Make("other");
+    ASSERT_TRUE(mid.SetParent(&root, false));
+    ASSERT_TRUE(leaf.SetParent(&mid, false));
+    Transform* const all[] = {&root, &mid, &leaf, &other};
+    std::uint64_t seen[4];
+    for (int i = 0; i < 4; ++i) seen[i] = all[i]->worldVersion();
+
+    const auto none = [] {};
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool read[4];   // root, mid, leaf, other: read after the change (the rest stay unread)
+        bool moved[4];  // since that transform was last read
+    };
+    const std::vector<Step> steps = {
+        {"leaf turned, only the root read", [&] { leaf.SetLocalEulerAngles({0, 30, 0}); },
+         {true, false, false, false}, {false, false, false, false}},
+        {"leaf turned again while unread", [&] { leaf.SetLocalEulerAngles({0, 60, 0}); },
+         {false, false, false, false}, {false, false, false, false}},
+        {"root moved, the leaf still unread", [&] { root.SetLocalPosition({1, 0, 0}); },
+         {true, true, false, true}, {true, true, false, false}},
+        {"the leaf read at last", none, {true, true, true, true}, {false, false, true, false}},
+        {"all read again", none, {true, true, true, true}, {false, false, false, false}},
+        {"mid scaled twice before a read",
+         [&] {
+             mid.SetLocalScale({2, 2, 2});
+             mid.SetLocalScale({3, 3, 3});
+         },
+         {true, true, true, true}, {false, true, true, false}},
+        {"root turned, then mid moved, only the leaf read",
+         [&] {
+             root.SetLocalEulerAngles({0, 90, 0});
+             mid.SetLocalPosition({0, 0, 1});
+         },
+         {false, false, true, false}, {false, false, true, false}},
+        {"root and mid read after their changes", none, {true, true, true, true}, {true, true, false, false}},
+        {"other put under the leaf", [&] { ASSERT_TRUE(other.SetParent(&leaf, false)); },
+         {true, true, true, true}, {false, false, false, true}},
+        {"root moved: everything below follows", [&] { root.SetLocalPosition({0, 5, 0}); },
+         {true, true, true, true}, {true, true, true, true}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        const std::uint64_t changesBefore = Transform::ChangeCount();
+        s.change();
+        const bool changed = s.change.target<decltype(none)>() == nullptr;  // not a read-only step
+        EXPECT_EQ(Transform::ChangeCount() != changesBefore, changed);
+        for (int i = 0; i < 4; ++i) {
+            if (!s.read[i]) continue;
+            const std::uint64_t now = all[i]->worldVersion();
+            EXPECT_EQ(now != seen[i], s.moved[i]) << all[i]->gameObject()->name();
+            seen[i] = now;
+            // Different transforms never share a version.
+            for (int j = 0; j < i; ++j) {
+                if (s.read[j]) {
+                    EXPECT_NE(now, seen[j]);
+                }
+            }
+        }
     }
 }
 

@@ -219,6 +219,29 @@ TEST_F(RectTransformTest, PositionsSetFromOutsideWriteTheAnchoredPosition) {
     ExpectRect(ScreenRect(*rt), {0, 0, 100, 40});
 }
 
+// A copy (and whatever sits below it) reacts to outside moves as the original does.
+TEST_F(RectTransformTest, CopiedRectanglesAlsoTakeOutsideMovesIntoTheAnchoredPosition) {
+    engine::Canvas* canvas = MakeCanvas();
+    RectTransform* original = Box("Item", canvas->transform(), {0, 0}, {0, 0}, {50, 50}, {0, 0});
+    Box("Inner", *original, {0, 0}, {0, 0}, {10, 10}, {0, 0});
+    struct Case {
+        const char* what;
+        bool copy;
+        bool inner;
+    };
+    for (const Case c : {Case{"original", false, false}, Case{"copy", true, false}, Case{"inside the copy", true, true}}) {
+        SCOPED_TRACE(c.what);
+        engine::Object* item = c.copy ? engine::Object::Instantiate(original->gameObject(), &canvas->transform())
+                                      : original->gameObject();
+        engine::Object* target = c.inner ? item->transform().GetChild(0)->gameObject() : item;
+        auto* rt = target->GetComponent<RectTransform>();
+        ASSERT_NE(rt, nullptr);
+        rt->SetLocalPosition({-600, -300, 0});
+        const Vector2 expected = c.inner ? Vector2{-600, -300} : Vector2{40, 60};
+        EXPECT_EQ(rt->anchoredPosition(), expected);
+    }
+}
+
 TEST_F(RectTransformTest, RotatedAndScaledRectanglesMapScreenPointsBack) {
     engine::Canvas* canvas = MakeCanvas();
     RectTransform* rt = Box("Needle", canvas->transform(), {0.5f, 0.5f}, {0, 0}, {200, 20}, {0, 0.5f});
