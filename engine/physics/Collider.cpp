@@ -31,8 +31,7 @@ Rigidbody* Collider::attachedRigidbody() const {
     const std::uint64_t epoch = Object::StructureEpoch();
     if (bodyEpoch_ == epoch) return body_;
     body_ = nullptr;
-    const bool plane = shape().type == ColliderShape::Type::Plane;
-    for (Transform* t = plane ? nullptr : &transform(); t != nullptr; t = t->parent()) {
+    for (Transform* t = shape().alwaysStatic() ? nullptr : &transform(); t != nullptr; t = t->parent()) {
         Rigidbody* rb = t->gameObject()->GetComponent<Rigidbody>();
         if (rb != nullptr && rb->isActiveAndEnabled()) {
             body_ = rb;

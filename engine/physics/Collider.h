@@ -27,6 +27,8 @@ struct ColliderShape {
     float height = 2.0f;            // capsule: end to end, caps included
     int direction = 1;              // capsule: its axis, 0 = x, 1 = y, 2 = z
     bool operator==(const ColliderShape&) const = default;
+    // An endless volume has no mass or inertia to give a body: it belongs to none, even under one.
+    bool alwaysStatic() const { return type == Type::Plane; }
 };
 
 class Collider : public Component {

@@ -50,7 +50,8 @@ public:
         if (!ValidLayer(layer) || ((mask_ >> layer) & 1u) == 0) return m_closestHitFraction;
         const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
                                                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        // A plane is met from either side, facing the ray; one from below starts inside its ground.
+        // Bullet meets a plane from either side, with the normal facing the ray; a ray from below
+        // starts inside the plane's ground, so, as for any volume, it does not hit.
         if (c->shape().type == ColliderShape::Type::Plane &&
             n.dot(r.m_collisionObject->getWorldTransform().getBasis().getColumn(1)) < 0.0f) {
             return m_closestHitFraction;

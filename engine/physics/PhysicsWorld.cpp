@@ -316,7 +316,7 @@ void PhysicsWorld::WakePartners() {
 // --- bringing the scene in ----------------------------------------------------------------------
 
 Rigidbody* PhysicsWorld::BodyFor(const Collider* c) const {
-    if (c->shape().type == ColliderShape::Type::Plane) return nullptr;  // always static
+    if (c->shape().alwaysStatic()) return nullptr;
     for (const Transform* t = &c->transform(); t != nullptr; t = t->parent()) {
         if (Rigidbody* rb = activeBodies_.Find(t->gameObject())) return rb;
     }

@@ -46,7 +46,7 @@ constexpr float kLampFlare = 0.12f;
 void LayGround(engine::Object& road, float surfaceY) {
     engine::Object* ground = engine::Object::Create(WorldTexts::kGround);
     ground->transform().SetParent(&road.transform(), false);
-    ground->transform().SetLocalPosition({0.0f, surfaceY, 0.0f});
+    ground->transform().SetPosition({0.0f, surfaceY, 0.0f});  // where the pieces are placed
     ground->SetLayer(kGroundLayer);
     ground->AddComponent<engine::PlaneCollider>();
 }
