@@ -1,6 +1,7 @@
 #pragma once
 // Textures made in code: gradients, stripes, noise, road markings and glows. Every result is
-// finished (Apply called); the same arguments always give the same pixels.
+// painted when its pixels are first used (Texture::Painted); the same arguments always give
+// the same pixels.
 #include <memory>
 #include <vector>
 
