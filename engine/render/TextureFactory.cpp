@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/math/Mathf.h"
+#include "engine/storage/Png.h"
 
 namespace engine {
 
@@ -161,6 +162,17 @@ std::shared_ptr<Texture> TextureFactory::RoadMarkings(int width, int height, con
     paint(w - inset, style.edgeLine, false);
     for (int lane = 1; lane < lanes; ++lane)
         paint(inset + (w - 2.0f * inset) * static_cast<float>(lane) / static_cast<float>(lanes), style.line, true);
+    t->Apply();
+    return t;
+}
+
+std::shared_ptr<Texture> TextureFactory::FromPng(std::string_view bytes, std::string name) {
+    std::optional<PngImage> picture = Png::Decode(bytes);
+    if (!picture) return nullptr;
+    auto t = std::make_shared<Texture>(picture->width, picture->height, std::move(name));
+    t->wrapMode = WrapMode::Clamp;
+    t->mipmaps = false;
+    t->mutablePixels() = std::move(picture->rgba);
     t->Apply();
     return t;
 }
