@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "app/CommandLine.h"
+#include "engine/app/Application.h"
 #include "engine/backend/PlatformRun.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -172,6 +173,7 @@ int main(int argc, char** argv) {
     // Held until the process ends: the kernel drops it however the process ends.
     engine::DataDirectoryLock lock;
     if (!TakeDataFolder(*dataDir, lock)) return CommandLine::kExitDataDirInUse;
+    engine::Application::persistentDataPath = *dataDir;
 
     // A store that cannot be opened is reported by the store itself; the game then runs from
     // what it could read (or its defaults), and every save reports that it was not kept.
