@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/math/Mathf.h"
+#include "engine/storage/Png.h"
 
 namespace engine {
 
@@ -170,5 +171,16 @@ void PaintRoadMarkings(Texture& texture, const RoadMarkingStyle& style) {
 }
 
 }  // namespace
+
+std::shared_ptr<Texture> TextureFactory::FromPng(std::string_view bytes, std::string name) {
+    std::optional<PngImage> picture = Png::Decode(bytes);
+    if (!picture) return nullptr;
+    auto t = std::make_shared<Texture>(picture->width, picture->height, std::move(name));
+    t->wrapMode = WrapMode::Clamp;
+    t->mipmaps = false;
+    t->mutablePixels() = std::move(picture->rgba);
+    t->Apply();
+    return t;
+}
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 // painted when its pixels are first used (Texture::Painted); the same arguments always give
 // the same pixels.
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -48,6 +50,10 @@ public:
     // A road surface seen from above (u across, v along the road, tiling along v): asphalt with
     // grain, solid edge lines and dashed lane dividers.
     static std::shared_ptr<Texture> RoadMarkings(int width, int height, const RoadMarkingStyle& style);
+
+    // A picture decoded from PNG bytes (at most Png::kMaxSide pixels a side), clamped at its
+    // edges, without mipmaps; null when the bytes are not such a picture.
+    static std::shared_ptr<Texture> FromPng(std::string_view bytes, std::string name = "picture");
 
     // Smooth tileable value noise in 0..1 at (x, y) on a grid of `cells` per unit (tests, meshes).
     static float ValueNoise(float x, float y, int cells, unsigned seed);

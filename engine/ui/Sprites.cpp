@@ -242,6 +242,15 @@ std::shared_ptr<Sprite> Sprites::Get(SpriteId id) {
     return slot;
 }
 
+std::shared_ptr<Sprite> Sprites::OfWholeTexture(std::shared_ptr<Texture> texture) {
+    if (!texture) return nullptr;
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = texture->name();
+    sprite->size = {static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+    sprite->texture = std::move(texture);
+    return sprite;
+}
+
 std::shared_ptr<Sprite> Sprites::Find(std::string_view name) {
     for (const Entry& e : Table())
         if (name == e.name) return Get(e.id);
