@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/ride/Climate.h"
-#include "game/ride/SkyboxLightings.h"
+#include "game/ride/look/Climate.h"
+#include "game/ride/look/SkyboxLightings.h"
 #include "game/state/GameTypes.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include <span>
 
 #include "engine/input/KeyCode.h"
-#include "game/ride/RideTypes.h"
+#include "game/ride/common/RideTypes.h"
 
 namespace game {
 

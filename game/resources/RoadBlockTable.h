@@ -7,7 +7,7 @@
 // both of its blocks, so one piece serves either direction with its own markings.
 #include <vector>
 
-#include "game/ride/RoadBlock.h"
+#include "game/ride/traffic/RoadBlock.h"
 #include "game/state/GameTypes.h"
 
 namespace game {

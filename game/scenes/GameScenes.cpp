@@ -14,7 +14,7 @@
 #include "game/resources/SceneTable.h"
 #include "game/resources/SoundClips.h"
 #include "game/resources/StartupTexts.h"
-#include "game/ride/RideOutcome.h"
+#include "game/ride/flow/RideOutcome.h"
 #include "game/scenes/PlaceholderScenes.h"
 #include "game/scenes/RideSceneBuilder.h"
 #include "game/services/AdAndAnalyticsManager.h"

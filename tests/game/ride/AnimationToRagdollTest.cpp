@@ -1,6 +1,6 @@
 // The rider's switch between the animated pose and the ragdoll, the throw at a crash, and the
 // cries on hard hits.
-#include "game/ride/AnimationToRagdoll.h"
+#include "game/ride/rider/AnimationToRagdoll.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/ride/CharacterBone.h"
-#include "game/ride/RideTypes.h"
+#include "game/ride/common/RideTypes.h"
+#include "game/ride/rider/CharacterBone.h"
 #include "game/state/SoundController.h"
 #include "tests/game/ride/RiderRig.h"
 #include "tests/support/EngineFixture.h"

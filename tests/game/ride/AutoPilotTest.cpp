@@ -1,6 +1,6 @@
 // The traffic driver: parking, close overtakes, following, lane changes, the bike's horn, the
 // oncoming vehicles' horn and flashing, tunnel lights, shadows and signals.
-#include "game/ride/AutoPilot.h"
+#include "game/ride/traffic/AutoPilot.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +13,11 @@
 #include "game/resources/RoadBlockTable.h"
 #include "game/resources/TrafficTemplateTable.h"
 #include "game/resources/WorldTexts.h"
-#include "game/ride/ClimateControl.h"
-#include "game/ride/ListTransporters.h"
-#include "game/ride/PathOrganizer.h"
-#include "game/ride/PlayManager.h"
-#include "game/ride/TransportCorporation.h"
+#include "game/ride/look/ClimateControl.h"
+#include "game/ride/road/PathOrganizer.h"
+#include "game/ride/rules/PlayManager.h"
+#include "game/ride/traffic/ListTransporters.h"
+#include "game/ride/traffic/TransportCorporation.h"
 #include "game/scenes/TrafficBuilder.h"
 #include "game/state/GameSettings.h"
 #include "game/state/RideSettings.h"

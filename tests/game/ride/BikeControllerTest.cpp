@@ -1,6 +1,6 @@
 // The riding model: stats from the catalogue, gears and revolutions over a full-throttle run,
 // the wheelie cycle, the road edges, braking and stalling, and refused bike data.
-#include "game/ride/BikeController.h"
+#include "game/ride/bike/BikeController.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include "engine/math/Mathf.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/TextMesh.h"
-#include "game/ride/PathOrganizer.h"
-#include "game/ride/TransportCorporation.h"
+#include "game/ride/road/PathOrganizer.h"
+#include "game/ride/traffic/TransportCorporation.h"
 #include "game/state/GameSettings.h"
 #include "tests/game/ride/BikeFixture.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/ride/BikeController.h"
+#include "game/ride/bike/BikeController.h"
 #include "game/state/PlayerProgress.h"
 #include "tests/game/ride/BikeFixture.h"
 

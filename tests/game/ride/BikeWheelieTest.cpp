@@ -9,8 +9,8 @@
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/Button.h"
-#include "game/ride/BikeController.h"
-#include "game/ride/InGameUIManager.h"
+#include "game/ride/bike/BikeController.h"
+#include "game/ride/hud/InGameUIManager.h"
 #include "tests/game/ride/BikeFixture.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 // The rider leans with steering and speed and keeps its hands on the grips and its feet on the
 // pegs while it rides.
-#include "game/ride/BikerAnimation.h"
+#include "game/ride/rider/BikerAnimation.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/math/Quaternion.h"
-#include "game/ride/GameInput.h"
+#include "game/ride/input/GameInput.h"
 #include "tests/game/ride/RiderRig.h"
 #include "tests/support/EngineFixture.h"
 

@@ -1,7 +1,7 @@
 // The location look: every location and time of day sets fog, ambient, sky and light as its
 // climate and preset say; a climate without a preset falls back; weather, shared colours, the
 // city's buildings and the road's markings follow the ride's choices.
-#include "game/ride/ClimateControl.h"
+#include "game/ride/look/ClimateControl.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,8 @@
 #include "game/resources/ClimateTable.h"
 #include "game/resources/LocationPaletteTable.h"
 #include "game/resources/RideTexts.h"
-#include "game/ride/SetRoadTexture.h"
-#include "game/ride/TrackSpecifics.h"
+#include "game/ride/look/SetRoadTexture.h"
+#include "game/ride/look/TrackSpecifics.h"
 #include "game/scenes/LookBuilder.h"
 #include "game/scenes/WorldMaterials.h"
 #include "game/state/GameSettings.h"

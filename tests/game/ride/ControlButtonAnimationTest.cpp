@@ -1,5 +1,5 @@
 // The ride buttons' fly-in: off screen from the first frame, then each slides to its place.
-#include "game/ride/ControlButtonAnimation.h"
+#include "game/ride/input/ControlButtonAnimation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Each kind of on-screen ride control, pressed, released and clicked by a touch and by its key,
 // through the ride flow's handlers to the input state, the bike and the camera.
-#include "game/ride/ControlButton.h"
+#include "game/ride/input/ControlButton.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/ride/GameUI.h"
+#include "game/ride/flow/GameUI.h"
 #include "tests/game/ride/BikeFixture.h"
 
 namespace game {

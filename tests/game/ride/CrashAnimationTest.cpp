@@ -1,6 +1,6 @@
 // The crash camera's follower: it closes an eighth of the way to its target each frame and looks
 // along the world's axes.
-#include "game/ride/CrashAnimation.h"
+#include "game/ride/cameras/CrashAnimation.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/particles/ParticleSystem.h"
-#include "game/ride/AnimationHelper.h"
-#include "game/ride/SelfDestruct.h"
+#include "game/ride/effects/AnimationHelper.h"
+#include "game/ride/effects/SelfDestruct.h"
 #include "tests/support/EngineFixture.h"
 
 namespace game {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/audio/EngineSound.h"
-#include "game/ride/BikeController.h"
+#include "game/ride/bike/BikeController.h"
 #include "game/state/ControlSettings.h"
 #include "game/state/RideSettings.h"
 #include "game/state/SoundController.h"

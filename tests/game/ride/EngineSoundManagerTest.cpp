@@ -1,6 +1,6 @@
 // The scene's engine sources: the selected bike's source takes the volume; a selection the list
 // does not cover changes nothing.
-#include "game/ride/EngineSoundManager.h"
+#include "game/ride/bike/EngineSoundManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The follow camera: the view widening with speed, the braking shift, looking aside, the switch
 // between first and third person, and the hand-over to the ragdoll at a crash.
-#include "game/ride/FollowCamera.h"
+#include "game/ride/cameras/FollowCamera.h"
 
 #include <gtest/gtest.h>
 

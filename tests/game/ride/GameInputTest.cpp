@@ -1,6 +1,6 @@
 // The input state from each control scheme: steering, the pedals in both throttle modes, the
 // first countdown, the finish, and a connected controller.
-#include "game/ride/GameInput.h"
+#include "game/ride/input/GameInput.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include "engine/core/Object.h"
 #include "engine/input/Input.h"
 #include "game/resources/RideTexts.h"
-#include "game/ride/PlayManager.h"
-#include "game/ride/SteeringWheel.h"
+#include "game/ride/input/SteeringWheel.h"
+#include "game/ride/rules/PlayManager.h"
 #include "game/state/GameSettings.h"
 #include "tests/game/ride/BikeFixture.h"
 

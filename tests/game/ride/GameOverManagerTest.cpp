@@ -1,4 +1,4 @@
-#include "game/ride/GameOverManager.h"
+#include "game/ride/flow/GameOverManager.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
 #include "game/resources/RideTexts.h"
-#include "game/ride/GameUI.h"
-#include "game/ride/PlayManager.h"
+#include "game/ride/flow/GameUI.h"
+#include "game/ride/rules/PlayManager.h"
 #include "game/scenes/ResultsPanelBuilder.h"
 #include "game/services/AdAndAnalyticsManager.h"
 #include "game/state/GameSettings.h"
@@ -19,7 +19,7 @@
 #include "game/state/RideSettings.h"
 #include "game/state/SoundController.h"
 #include "game/state/Utility.h"
-#include "game/ride/RideOutcome.h"
+#include "game/ride/flow/RideOutcome.h"
 #include "tests/support/RideFixture.h"
 
 namespace game {

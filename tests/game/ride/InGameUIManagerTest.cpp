@@ -1,4 +1,4 @@
-#include "game/ride/InGameUIManager.h"
+#include "game/ride/hud/InGameUIManager.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +17,8 @@
 #include "engine/ui/Text.h"
 #include "game/resources/HudLayout.h"
 #include "game/resources/RideTexts.h"
-#include "game/ride/GameUI.h"
-#include "game/ride/PopUpAnimation.h"
+#include "game/ride/flow/GameUI.h"
+#include "game/ride/hud/PopUpAnimation.h"
 #include "game/scenes/RideHudBuilder.h"
 #include "game/state/GameSettings.h"
 #include "game/state/Levels.h"

@@ -1,6 +1,6 @@
 // The endless road: which piece is laid next, where, and when; the tunnel zone the bike rides
 // through; and the road of every location over a long ride.
-#include "game/ride/PathOrganizer.h"
+#include "game/ride/road/PathOrganizer.h"
 
 #include <gtest/gtest.h>
 

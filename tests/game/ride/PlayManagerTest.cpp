@@ -1,4 +1,4 @@
-#include "game/ride/PlayManager.h"
+#include "game/ride/rules/PlayManager.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 #include "game/resources/RideTexts.h"
-#include "game/ride/BikeController.h"
-#include "game/ride/GameInput.h"
-#include "game/ride/GameUI.h"
+#include "game/ride/bike/BikeController.h"
+#include "game/ride/flow/GameUI.h"
+#include "game/ride/input/GameInput.h"
 #include "game/state/BikeManager.h"
 #include "game/state/ControlSettings.h"
 #include "game/state/GameSettings.h"

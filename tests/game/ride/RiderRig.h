@@ -11,9 +11,9 @@
 #include "engine/math/Vector3.h"
 #include "game/resources/RideTexts.h"
 #include "game/resources/RiderFigure.h"
-#include "game/ride/AnimationToRagdoll.h"
-#include "game/ride/BikeController.h"
-#include "game/ride/BikerAnimation.h"
+#include "game/ride/bike/BikeController.h"
+#include "game/ride/rider/AnimationToRagdoll.h"
+#include "game/ride/rider/BikerAnimation.h"
 #include "game/scenes/RiderBuilder.h"
 
 namespace game::testrig {

@@ -1,6 +1,6 @@
 // The spinning component: its angles grow by the same step every physics step, past the turns
 // where angles read back from a rotation would flip, and it follows a turn made by something else.
-#include "game/ride/Rotation.h"
+#include "game/ride/effects/Rotation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/ride/SpeedoMeter.h"
+#include "game/ride/hud/SpeedoMeter.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include "engine/ui/Text.h"
 #include "game/resources/HudLayout.h"
 #include "game/resources/RideTexts.h"
-#include "game/ride/BikeController.h"
-#include "game/ride/RideNumberText.h"
+#include "game/ride/bike/BikeController.h"
+#include "game/ride/hud/RideNumberText.h"
 #include "game/scenes/RideHudBuilder.h"
 #include "game/state/GameSettings.h"
 #include "game/state/RideSettings.h"

@@ -1,5 +1,5 @@
 // The on-screen handlebar: the angles a drag turns it by, its return, its output and its graphic.
-#include "game/ride/SteeringWheel.h"
+#include "game/ride/input/SteeringWheel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The traffic spawner: its budget, its lane questions, the pool it builds and how it paces and
 // places each spawn.
-#include "game/ride/TransportCorporation.h"
+#include "game/ride/traffic/TransportCorporation.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include "game/resources/RideTexts.h"
 #include "game/resources/RoadBlockTable.h"
 #include "game/resources/TrafficTemplateTable.h"
-#include "game/ride/AutoPilot.h"
-#include "game/ride/ListTransporters.h"
+#include "game/ride/traffic/AutoPilot.h"
+#include "game/ride/traffic/ListTransporters.h"
 #include "game/scenes/TrafficBuilder.h"
 #include "game/state/GameSettings.h"
 #include "game/state/RideSettings.h"

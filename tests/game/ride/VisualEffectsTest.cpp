@@ -1,6 +1,6 @@
 // The ride's effects: rain or snow as the ride chose, the rain's response to speed and tunnels,
 // the thunder and its timing, the scrape sparks on the side the bike scrapes, and the speed lines.
-#include "game/ride/VisualEffects.h"
+#include "game/ride/effects/VisualEffects.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +14,9 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/resources/RideTexts.h"
-#include "game/ride/BikeController.h"
-#include "game/ride/InGameUIManager.h"
-#include "game/ride/PathOrganizer.h"
+#include "game/ride/bike/BikeController.h"
+#include "game/ride/hud/InGameUIManager.h"
+#include "game/ride/road/PathOrganizer.h"
 #include "game/scenes/EffectsBuilder.h"
 #include "game/state/GameSettings.h"
 #include "game/state/RideSettings.h"

@@ -1,6 +1,6 @@
 // The camera shake: the three impulses, their decay toward what the speed asks for, the view
 // matrix it replaces, and the sky camera kept aligned.
-#include "game/ride/WobbleCamera.h"
+#include "game/ride/cameras/WobbleCamera.h"
 
 #include <gtest/gtest.h>
 
