@@ -8,7 +8,7 @@
 #include "game/state/ControlSettings.h"
 #include "game/state/PlayerProgress.h"
 #include "game/state/RideSettings.h"
-#include "tests/game/ride/BikeRig.h"
+#include "tests/game/ride/bike/BikeRig.h"
 
 namespace {
 

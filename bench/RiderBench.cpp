@@ -12,7 +12,7 @@
 #include "game/ride/input/GameInput.h"
 #include "game/scenes/EffectsBuilder.h"
 #include "game/state/RideSettings.h"
-#include "tests/game/ride/RiderRig.h"
+#include "tests/game/ride/rider/RiderRig.h"
 
 namespace {
 

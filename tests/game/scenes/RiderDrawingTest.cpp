@@ -21,7 +21,7 @@
 #include "game/ride/rider/AnimationToRagdoll.h"
 #include "game/state/RideSettings.h"
 #include "game/scenes/EffectsBuilder.h"
-#include "tests/game/ride/RiderRig.h"
+#include "tests/game/ride/rider/RiderRig.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/OffscreenDisplay.h"
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "RideFlowFixture.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -21,6 +20,7 @@
 #include "game/services/AdAndAnalyticsManager.h"
 #include "game/state/Levels.h"
 #include "game/state/RideSettings.h"
+#include "tests/game/ride/flow/RideFlowFixture.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Quaternion.h"
 #include "game/ride/input/GameInput.h"
-#include "tests/game/ride/RiderRig.h"
+#include "tests/game/ride/rider/RiderRig.h"
 #include "tests/support/EngineFixture.h"
 
 namespace game {

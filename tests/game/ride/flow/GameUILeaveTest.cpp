@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "RideFlowFixture.h"
 #include "engine/app/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -21,6 +20,7 @@
 #include "game/services/AdAndAnalyticsManager.h"
 #include "game/state/Levels.h"
 #include "game/state/RideSettings.h"
+#include "tests/game/ride/flow/RideFlowFixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "game/resources/RideTexts.h"
 #include "game/state/ControlSettings.h"
-#include "tests/game/ride/BikeRig.h"
+#include "tests/game/ride/bike/BikeRig.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GameFixture.h"
 

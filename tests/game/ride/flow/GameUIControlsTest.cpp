@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "RideFlowFixture.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -23,6 +22,7 @@
 #include "game/state/Levels.h"
 #include "game/state/PlayerProgress.h"
 #include "game/state/RideSettings.h"
+#include "tests/game/ride/flow/RideFlowFixture.h"
 
 namespace {
 

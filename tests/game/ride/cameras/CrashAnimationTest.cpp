@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Object.h"
-#include "tests/game/ride/BikeFixture.h"
+#include "tests/game/ride/bike/BikeFixture.h"
 
 namespace game {
 namespace {

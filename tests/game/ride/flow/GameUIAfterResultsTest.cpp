@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "RideFlowFixture.h"
 #include "engine/app/Application.h"
 #include "engine/core/Object.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -19,6 +18,7 @@
 #include "game/state/PlayerProgress.h"
 #include "game/state/RideSettings.h"
 #include "game/state/StaticsAndConstants.h"
+#include "tests/game/ride/flow/RideFlowFixture.h"
 
 namespace {
 

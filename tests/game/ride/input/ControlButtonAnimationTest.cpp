@@ -6,7 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "tests/game/ride/BikeFixture.h"
+#include "tests/game/ride/bike/BikeFixture.h"
 
 namespace game {
 namespace {

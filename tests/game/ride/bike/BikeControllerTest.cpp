@@ -13,7 +13,7 @@
 #include "engine/input/Input.h"
 #include "game/resources/BikeModels.h"
 #include "game/state/PlayerProgress.h"
-#include "tests/game/ride/BikeFixture.h"
+#include "tests/game/ride/bike/BikeFixture.h"
 #include "tests/support/ErrorLog.h"
 
 namespace game {

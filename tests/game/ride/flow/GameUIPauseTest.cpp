@@ -1,7 +1,6 @@
 // Pausing and resuming the ride.
 #include <gtest/gtest.h>
 
-#include "RideFlowFixture.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -14,6 +13,7 @@
 #include "game/state/RideSettings.h"
 #include "game/state/StaticsAndConstants.h"
 #include "game/state/Utility.h"
+#include "tests/game/ride/flow/RideFlowFixture.h"
 
 namespace {
 

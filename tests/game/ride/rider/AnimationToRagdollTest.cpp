@@ -15,7 +15,7 @@
 #include "game/ride/common/RideTypes.h"
 #include "game/ride/rider/CharacterBone.h"
 #include "game/state/SoundController.h"
-#include "tests/game/ride/RiderRig.h"
+#include "tests/game/ride/rider/RiderRig.h"
 #include "tests/support/EngineFixture.h"
 
 namespace game {

@@ -13,7 +13,7 @@
 #include "game/ride/input/SteeringWheel.h"
 #include "game/ride/rules/PlayManager.h"
 #include "game/state/GameSettings.h"
-#include "tests/game/ride/BikeFixture.h"
+#include "tests/game/ride/bike/BikeFixture.h"
 
 namespace game {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "game/ride/bike/BikeController.h"
 #include "game/state/PlayerProgress.h"
-#include "tests/game/ride/BikeFixture.h"
+#include "tests/game/ride/bike/BikeFixture.h"
 
 namespace game {
 namespace {

@@ -11,7 +11,7 @@
 #include "game/ride/road/PathOrganizer.h"
 #include "game/ride/traffic/TransportCorporation.h"
 #include "game/state/GameSettings.h"
-#include "tests/game/ride/BikeFixture.h"
+#include "tests/game/ride/bike/BikeFixture.h"
 
 namespace game {
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/math/Matrix4x4.h"
 #include "engine/render/Camera.h"
 #include "game/state/RideSettings.h"
-#include "tests/game/ride/BikeFixture.h"
+#include "tests/game/ride/bike/BikeFixture.h"
 
 namespace game {
 namespace {

@@ -14,8 +14,8 @@
 #include "game/state/SoundController.h"
 #include "game/state/StartManager.h"
 #include "game/state/Utility.h"
-#include "tests/game/ride/BikeFixture.h"
-#include "tests/game/ride/BikeRig.h"
+#include "tests/game/ride/bike/BikeFixture.h"
+#include "tests/game/ride/bike/BikeRig.h"
 
 namespace game {
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/ui/Button.h"
 #include "game/ride/bike/BikeController.h"
 #include "game/ride/hud/InGameUIManager.h"
-#include "tests/game/ride/BikeFixture.h"
+#include "tests/game/ride/bike/BikeFixture.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "RideFlowFixture.h"
+#include "tests/game/ride/flow/RideFlowFixture.h"
 
 #include <cmath>
 #include <memory>

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "RideFlowFixture.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "game/state/Levels.h"
@@ -17,6 +16,7 @@
 #include "game/state/ControlSettings.h"
 #include "game/state/RideSettings.h"
 #include "game/state/StaticsAndConstants.h"
+#include "tests/game/ride/flow/RideFlowFixture.h"
 
 namespace {
 

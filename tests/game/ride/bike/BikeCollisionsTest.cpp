@@ -11,7 +11,7 @@
 #include "game/ride/rules/PlayManager.h"
 #include "game/state/GameSettings.h"
 #include "game/state/PlayerProgress.h"
-#include "tests/game/ride/BikeFixture.h"
+#include "tests/game/ride/bike/BikeFixture.h"
 
 namespace game {
 namespace {

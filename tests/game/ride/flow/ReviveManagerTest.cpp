@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "RideFlowFixture.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/EngineSound.h"
 #include "engine/backend/HeadlessDriver.h"
@@ -32,6 +31,7 @@
 #include "game/state/Levels.h"
 #include "game/state/PlayerProgress.h"
 #include "game/state/RideSettings.h"
+#include "tests/game/ride/flow/RideFlowFixture.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include "game/ride/rider/CharacterBone.h"
 #include "game/scenes/RiderBuilder.h"
 #include "game/state/RideSettings.h"
-#include "tests/game/ride/BikeFixture.h"
-#include "tests/game/ride/BikeRig.h"
-#include "tests/game/ride/RiderRig.h"
+#include "tests/game/ride/bike/BikeFixture.h"
+#include "tests/game/ride/bike/BikeRig.h"
+#include "tests/game/ride/rider/RiderRig.h"
 #include "support/CollisionRecorder.h"
 
 namespace game {
