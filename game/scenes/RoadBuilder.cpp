@@ -16,7 +16,7 @@
 #include "game/resources/RideSceneTexts.h"
 #include "game/resources/WorldTexts.h"
 #include "game/ride/road/PathOrganizer.h"
-#include "game/ride/common/RideTypes.h"
+#include "game/resources/RideTypes.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 //
 // The values below are the class defaults. Start-up runs every loader once, so a fresh
 // installation starts with the loader's default where a comment names one.
-#include "game/state/GameTypes.h"
+#include "game/resources/GameTypes.h"
 
 namespace game {
 

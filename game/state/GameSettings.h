@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/state/GameTypes.h"
+#include "game/resources/GameTypes.h"
 
 namespace game {
 

@@ -8,8 +8,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
-#include "game/ride/traffic/RoadBlock.h"
-#include "game/state/GameTypes.h"
+#include "game/resources/GameTypes.h"
+#include "game/resources/RoadBlock.h"
 #include "tests/support/GameFixture.h"
 
 #include "engine/core/Object.h"

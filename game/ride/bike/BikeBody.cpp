@@ -5,8 +5,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/resources/BikeRideTexts.h"
 #include "game/resources/RideTexts.h"
+#include "game/resources/RideTypes.h"
 #include "game/ride/bike/BikeController.h"
-#include "game/ride/common/RideTypes.h"
 
 namespace game {
 

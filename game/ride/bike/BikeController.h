@@ -24,8 +24,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/TextMesh.h"
+#include "game/resources/RideTypes.h"
 #include "game/ride/common/RideExecutionOrder.h"
-#include "game/ride/common/RideTypes.h"
 #include "game/state/CreateSingleton.h"
 
 namespace game {

@@ -13,8 +13,6 @@ class Shader;
 class MeshRenderer;
 class TextMesh;
 class LensFlare;
-// Linear or exponential fog.
-enum class FogMode : int;
 
 // Physics.
 class Rigidbody;

@@ -8,8 +8,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/resources/GameTypes.h"
 #include "game/ride/common/RideEngineTypes.h"
-#include "game/state/GameTypes.h"
 
 namespace engine { class Object; }
 

@@ -14,7 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/Sprite.h"
-#include "game/ride/common/RideTypes.h"
+#include "game/resources/RideTypes.h"
 
 namespace game {
 

@@ -16,10 +16,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
-#include "game/ride/look/Climate.h"
-#include "game/ride/look/SkyboxLightings.h"
+#include "game/resources/Climate.h"
+#include "game/resources/GameTypes.h"
+#include "game/resources/SkyboxLightings.h"
 #include "game/state/CreateSingleton.h"
-#include "game/state/GameTypes.h"
 
 namespace game {
 

@@ -11,10 +11,10 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/resources/BikeRideTexts.h"
+#include "game/resources/RideTypes.h"
 #include "game/resources/RiderTexts.h"
 #include "game/ride/bike/BikeController.h"
 #include "game/ride/common/FindDescendant.h"
-#include "game/ride/common/RideTypes.h"
 #include "game/ride/rider/CharacterBone.h"
 #include "game/state/SoundController.h"
 

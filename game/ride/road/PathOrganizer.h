@@ -11,7 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
-#include "game/ride/common/RideTypes.h"
+#include "game/resources/RideTypes.h"
 #include "game/ride/road/RoadGroup.h"
 #include "game/state/CreateSingleton.h"
 

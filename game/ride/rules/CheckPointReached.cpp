@@ -3,7 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
 #include "game/resources/RideTexts.h"
-#include "game/ride/common/RideTypes.h"
+#include "game/resources/RideTypes.h"
 #include "game/ride/hud/HudWidgets.h"
 #include "game/ride/hud/InGameUIManager.h"
 

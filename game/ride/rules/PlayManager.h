@@ -14,10 +14,10 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "game/resources/GameTypes.h"
+#include "game/resources/RideTypes.h"
 #include "game/ride/common/RideExecutionOrder.h"
-#include "game/ride/common/RideTypes.h"
 #include "game/state/CreateSingleton.h"
-#include "game/state/GameTypes.h"
 
 namespace game {
 

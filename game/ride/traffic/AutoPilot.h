@@ -15,8 +15,8 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Material.h"
-#include "game/ride/common/RideTypes.h"
-#include "game/state/GameTypes.h"
+#include "game/resources/GameTypes.h"
+#include "game/resources/RideTypes.h"
 #include "game/state/RideSettings.h"
 
 namespace game {

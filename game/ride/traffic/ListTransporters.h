@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/ride/traffic/RoadBlock.h"
+#include "game/resources/RoadBlock.h"
 #include "game/state/CreateSingleton.h"
 
 namespace game {

@@ -17,10 +17,10 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "game/resources/GameTypes.h"
+#include "game/resources/RoadBlock.h"
 #include "game/ride/common/RideExecutionOrder.h"
-#include "game/ride/traffic/RoadBlock.h"
 #include "game/state/CreateSingleton.h"
-#include "game/state/GameTypes.h"
 
 namespace game {
 

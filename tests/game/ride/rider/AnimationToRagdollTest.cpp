@@ -12,7 +12,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/ride/common/RideTypes.h"
+#include "game/resources/RideTypes.h"
 #include "game/ride/rider/CharacterBone.h"
 #include "game/state/SoundController.h"
 #include "tests/game/ride/rider/RiderRig.h"

@@ -11,7 +11,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/resources/RideTexts.h"
-#include "game/ride/common/RideTypes.h"
+#include "game/resources/RideTypes.h"
 #include "game/ride/hud/InGameUIManager.h"
 #include "game/ride/rules/CheckPointReached.h"
 #include "game/ride/rules/FinishTrigger.h"

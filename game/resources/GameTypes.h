@@ -53,6 +53,10 @@ enum class ThrottleMode : std::int32_t { Auto = 0, Manual = 1 };
 enum class GearMode : std::int32_t { Auto = 0, Manual = 1 };
 enum class SteeringInversion : std::int32_t { Normal = 0, Invert = 1 };
 
+// The camera views, as the stored view mode holds them.
+inline constexpr int kViewFirstPerson = 0;
+inline constexpr int kViewThirdPerson = 1;
+
 // Number of values of each stored enumeration, for range checks of loaded values.
 template <class E>
 struct EnumCount;

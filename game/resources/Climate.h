@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/math/Color.h"
-#include "game/ride/common/RideEngineTypes.h"
-#include "game/ride/common/RideTypes.h"
+#include "engine/render/RenderSettings.h"
+#include "game/resources/RideTypes.h"
 
 namespace game {
 

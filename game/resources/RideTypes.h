@@ -1,7 +1,7 @@
 #pragma once
-// The enumerations and physics layers shared by the ride's components. The ride selection and
-// race enumerations (Mode, RaceState, StartPhase, ThrottleMode, GearMode, VehicleKind, ...) are in
-// game/state/GameTypes.h.
+// The enumerations and physics layers shared by the ride's components and the tables that lay
+// them out. The ride selection and race enumerations (Mode, RaceState, StartPhase, ThrottleMode,
+// GearMode, VehicleKind, ...) are in GameTypes.h.
 #include <cstdint>
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/resources/BikeCatalogue.h"
+#include "game/state/BikeCatalogue.h"
 
 #include <gtest/gtest.h>
 
