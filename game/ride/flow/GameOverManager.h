@@ -22,7 +22,7 @@ public:
     // Set when the manager is created.
     static inline engine::Ref<GameOverManager> Instance;
 
-    // --- the results panel (editor data) ---
+    // --- the results panel (scene values) ---
     engine::Ref<engine::Object> gameOverPanel;
     engine::Ref<engine::Text> titleText;
     engine::Ref<engine::Text> distanceValueText;

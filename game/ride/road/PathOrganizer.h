@@ -21,7 +21,7 @@ class BikeController;
 
 class PathOrganizer : public CreateSingleton<PathOrganizer> {
 public:
-    // --- road data (editor) ---
+    // --- road data (scene values) ---
     // Length of every piece along z.
     float roadLength = 90.0f;
     // y of every placed piece.

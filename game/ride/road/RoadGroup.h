@@ -10,7 +10,7 @@
 namespace game {
 
 struct RoadGroup {
-    // For the editor.
+    // Names the group's pieces and the messages about them.
     std::string groupName;
     int loopCount = 1;
     engine::Ref<engine::Object> startingRoadPart;

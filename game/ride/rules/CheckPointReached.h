@@ -1,6 +1,6 @@
 #pragma once
 // On each checkpoint gate: shows the head-up display's checkpoint banner when the bike's trigger
-// volume (layer 12, player tag) enters. Time is credited by the ride rules, not here.
+// volume (kBikeTriggerLayer, player tag) enters. Time is credited by the ride rules, not here.
 // Works in: the trigger entry of its trigger volume.
 #include "engine/core/Component.h"
 #include "engine/physics/CollisionListener.h"

@@ -29,7 +29,7 @@ public:
     // Its parts are the vehicle's own children; every vehicle is built by its template.
     AutoPilot(const AutoPilot&) = delete;
 
-    // --- per template (editor data) ---
+    // --- per template (scene values) ---
     // Objects with a lens flare.
     engine::Ref<engine::Object> leftSignal;
     engine::Ref<engine::Object> rightSignal;
