@@ -33,10 +33,7 @@ class CanvasGroup;
 class Image;
 class Text;
 class Button;
-class Sprite;
+struct Sprite;
 struct PointerEventData;
-
-// Sound: the engine-sound synthesiser on the bike (inputs: rpm, speed, master volume).
-class EngineSoundSynth;
 
 }  // namespace engine
