@@ -104,6 +104,8 @@ bool ForwardRenderer::Init(std::string& error) {
 
 void ForwardRenderer::Render(int width, int height) {
     stats_ = {};
+    width_ = width;
+    height_ = height;
     profiler_.BeginFrame();
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
@@ -190,7 +192,7 @@ void ForwardRenderer::DrawSky(const Material& sky, const Matrix4x4& viewProjecti
 }
 
 void ForwardRenderer::DrawMesh(const TransparentItem& item, bool opaque) {
-    if (meshes_.Draw(*item.renderer, item.slot, *item.material, item.bounds, opaque, cache_)) ++stats_.drawCalls;
+    stats_.drawCalls += meshes_.Draw(*item.renderer, item.slot, *item.material, item.bounds, opaque, cache_);
 }
 
 void ForwardRenderer::DrawSprites(const std::vector<SpriteVertex>& vertices,
@@ -286,7 +288,7 @@ void ForwardRenderer::Clear(const CameraFrame& f) {
 }
 
 void ForwardRenderer::DrawOpaque(const CameraFrame& f) {
-    meshes_.BeginCamera(f.view, f.projection, f.eye, f.lights);
+    meshes_.BeginCamera(f.view, f.projection, f.eye, f.lights, width_, height_);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
@@ -297,7 +299,7 @@ void ForwardRenderer::DrawOpaque(const CameraFrame& f) {
 }
 
 void ForwardRenderer::DrawBlended(CameraFrame& f) {
-    meshes_.BeginCamera(f.view, f.projection, f.eye, f.lights);
+    meshes_.BeginCamera(f.view, f.projection, f.eye, f.lights, width_, height_);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     std::stable_sort(f.blended.begin(), f.blended.end(), [](const TransparentItem& a, const TransparentItem& b) {

@@ -51,6 +51,9 @@ public:
         int renderers = 0;
     };
     const Stats& stats() const { return stats_; }
+    // Large surfaces drawn in pieces, each lit only by the lights that reach it (see
+    // MeshShading); on unless turned off, to compare.
+    void SetDrawInPieces(bool on) { meshes_.SetDrawInPieces(on); }
     // Measuring the passes of each frame (slows drawing: see PassProfiler).
     PassProfiler& profiler() { return profiler_; }
     const PassProfiler& profiler() const { return profiler_; }
@@ -90,6 +93,7 @@ private:
     Stats stats_;
     PassProfiler profiler_;
     int framesSinceSweep_ = 0;
+    int width_ = 0, height_ = 0;
 };
 
 }  // namespace engine

@@ -59,8 +59,15 @@ void main() {
 // surface wholly inside the fog: the fog's colour) and the number of directional and of point
 // or spot lights (DIRECTIONAL_COUNT, LOCAL_COUNT): loops of a fixed length are unrolled, where
 // a count given at draw time costs every fragment a loop. The lights in the arrays are those
-// that reach the mesh being drawn, and only those. Colours given in linear light were converted
-// once per draw rather than per fragment.
+// that reach the part of the mesh being drawn, and only those. Colours given in linear light,
+// and whatever of a light does not change from pixel to pixel, were worked out once per draw
+// rather than per fragment.
+//
+// A software renderer runs every branch of a fragment program for every pixel, so the light
+// loop has none: beyond its range a light's falloff is 0, outside its cone the cone's factor is
+// 0, and a point light's cone factor is 1. The powers (the gamma curve both ways, the
+// highlights) are worked out from square roots and short series rather than pow(), which costs
+// an exponential and a logarithm: within a tenth of an 8-bit step of the exact curve.
 inline constexpr const char* kMeshFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
@@ -82,15 +89,39 @@ uniform vec3 uDirectionalDirection[DIRECTIONAL_COUNT];
 uniform vec3 uDirectionalColor[DIRECTIONAL_COUNT];
 #endif
 #if LIT && LOCAL_COUNT > 0
-uniform vec4 uLocalPositionRange[LOCAL_COUNT];
+uniform vec4 uLocalPositionRange[LOCAL_COUNT];  // position xyz; w: 1 / range
 uniform vec3 uLocalColor[LOCAL_COUNT];
+// The cone's factor before smoothing is dot(to light, xyz) + w: 0 at its edge, 1 a quarter of
+// the way in (in cosines); a point light's is 0 + 1.
 uniform vec4 uLocalSpot[LOCAL_COUNT];
-#endif  // direction xyz; w: cosine of the cone's half angle, or -2 for a point light
+#endif
 
 uniform vec3 uAmbient[3];    // flat: [0]; trilight: sky, equator, ground
 
-vec3 ToLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
-vec3 ToScreen(vec3 c) { return pow(max(c, vec3(0.0)), vec3(1.0 / 2.2)); }
+// c^2.2, as c^2 times a cubic in c^(1/4) (within 0.05 % of it).
+vec3 ToLinear(vec3 c) {
+    c = max(c, vec3(0.0));
+    vec3 q = sqrt(sqrt(c));
+    return c * c * (((0.12437626 * q - 0.38634954) * q + 1.21362174) * q + 0.04883689);
+}
+// c^(1/2.2) for c in [0, 1] (the screen keeps no more), from c^(1/2) and c^(1/4).
+vec3 ToScreen(vec3 c) {
+    c = clamp(c, 0.0, 1.0);
+    vec3 s = sqrt(c);
+    return 1.07732764 * s + 0.05299295 * sqrt(s) + c * (0.08477658 * s - 0.21424251);
+}
+// x^k for x in [0, 1], k > 0: the natural logarithm from its series in (1 - x) / (1 + x), the
+// exponential as the 16th power of its series at a 16th of the argument.
+float Highlight(float x, float k) {
+    float z = (1.0 - x) / (1.0 + x);
+    float z2 = z * z;
+    float w = min(2.0 * k * z * (1.0 + z2 * (0.33333333 + z2 * (0.2 + z2 * 0.14285714))), 16.0) * 0.0625;
+    float e = 1.0 - w * (1.0 - w * (0.5 - w * (0.16666667 - w * (0.04166667 - w * 0.00833333))));
+    e *= e;
+    e *= e;
+    e *= e;
+    return e * e;
+}
 
 void main() {
 #if TEXTURED
@@ -119,27 +150,24 @@ void main() {
         vec3 l = -uDirectionalDirection[i];
         float nl = max(dot(n, l), 0.0);
         diffuse += uDirectionalColor[i] * nl;
-        if (nl > 0.0) specular += uDirectionalColor[i] * pow(max(dot(n, normalize(l + v)), 0.0), uShininess) * uGloss;
+        float highlight = Highlight(max(dot(n, normalize(l + v)), 0.0), uShininess);
+        specular += uDirectionalColor[i] * (nl > 0.0 ? highlight * uGloss : 0.0);
     }
 #endif
 #if LOCAL_COUNT > 0
     for (int i = 0; i < LOCAL_COUNT; ++i) {
         vec3 toLight = uLocalPositionRange[i].xyz - vWorld;
-        float d = length(toLight);
-        float x = d / max(uLocalPositionRange[i].w, 1e-4);
-        if (x >= 1.0) continue;
-        vec3 l = toLight / max(d, 1e-4);
-        float falloff = 1.0 - x * x;
-        float attenuation = falloff * falloff;
-        if (uLocalSpot[i].w > -1.5) {
-            float cosOuter = uLocalSpot[i].w;
-            float cosInner = mix(cosOuter, 1.0, 0.25);
-            attenuation *= smoothstep(cosOuter, cosInner, dot(-l, uLocalSpot[i].xyz));
-        }
+        float dd = dot(toLight, toLight);
+        float inverseDistance = inversesqrt(max(dd, 1e-8));
+        vec3 l = toLight * inverseDistance;
+        float x = dd * inverseDistance * uLocalPositionRange[i].w;
+        float falloff = max(1.0 - x * x, 0.0);
+        float t = clamp(dot(l, uLocalSpot[i].xyz) + uLocalSpot[i].w, 0.0, 1.0);
+        float attenuation = falloff * falloff * (t * t * (3.0 - 2.0 * t));
         float nl = max(dot(n, l), 0.0);
-        diffuse += uLocalColor[i] * nl * attenuation;
-        if (nl > 0.0)
-            specular += uLocalColor[i] * attenuation * pow(max(dot(n, normalize(l + v)), 0.0), uShininess) * uGloss;
+        diffuse += uLocalColor[i] * (nl * attenuation);
+        float highlight = Highlight(max(dot(n, normalize(l + v)), 0.0), uShininess);
+        specular += uLocalColor[i] * (nl > 0.0 ? attenuation * highlight * uGloss : 0.0);
     }
 #endif
     color = albedo * diffuse + specular;

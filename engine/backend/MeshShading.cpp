@@ -1,6 +1,7 @@
 #include "engine/backend/MeshShading.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -33,6 +34,12 @@ void NormalMatrix(const Matrix4x4& model, float out[9]) {
         for (int r = 0; r < 3; ++r) out[c * 3 + r] = n(r, c);
 }
 
+bool Overlap(const Bounds& a, const Bounds& b) {
+    return std::fabs(a.center.x - b.center.x) <= a.extents.x + b.extents.x &&
+           std::fabs(a.center.y - b.center.y) <= a.extents.y + b.extents.y &&
+           std::fabs(a.center.z - b.center.z) <= a.extents.z + b.extents.z;
+}
+
 float SqrDistanceToBox(const Vector3& p, const Bounds& b) {
     const Vector3 lo = b.min(), hi = b.max();
     const float dx = std::max({lo.x - p.x, 0.0f, p.x - hi.x});
@@ -63,7 +70,7 @@ struct MeshShading::Locations {
 struct MeshShading::Program {
     GlProgram gl;
     std::unique_ptr<Locations> at;
-    std::uint64_t camera = 0;
+    std::uint64_t camera = 0, draw = 0;
     LightList directional, local;
 };
 
@@ -112,8 +119,9 @@ float MeshShading::FogDistanceFor(float amount) {
 }
 
 void MeshShading::BeginCamera(const Matrix4x4& view, const Matrix4x4& projection, const Vector3& eye,
-                              const LightSelection& lights) {
+                              const LightSelection& lights, int width, int height) {
     ++camera_;
+    footprints_.Begin(projection * view, width, height);
     view_ = view;
     projection_ = projection;
     eye_ = eye;
@@ -130,13 +138,22 @@ void MeshShading::BeginCamera(const Matrix4x4& view, const Matrix4x4& projection
         const Vector3 p = l->transform().position();
         const Vector3 d = l->transform().Forward().Normalized();
         const Color c = Linear(l->color) * std::max(0.0f, l->intensity);
-        localPositionRange_[i * 4] = p.x, localPositionRange_[i * 4 + 1] = p.y, localPositionRange_[i * 4 + 2] = p.z;
-        localPositionRange_[i * 4 + 3] = l->range;
-        localColor_[i * 3] = c.r, localColor_[i * 3 + 1] = c.g, localColor_[i * 3 + 2] = c.b;
-        localSpot_[i * 4] = d.x, localSpot_[i * 4 + 1] = d.y, localSpot_[i * 4 + 2] = d.z;
-        localSpot_[i * 4 + 3] = l->type == LightType::Spot
-                                    ? std::cos(std::clamp(l->spotAngle, 1.0f, 179.0f) * 0.5f * Mathf::Deg2Rad)
-                                    : -2.0f;
+        LocalLight& to = local_[i];
+        to.position = p;
+        to.range = l->range;
+        to.positionRange[0] = p.x, to.positionRange[1] = p.y, to.positionRange[2] = p.z;
+        to.positionRange[3] = 1.0f / std::max(l->range, 1e-4f);
+        to.color[0] = c.r, to.color[1] = c.g, to.color[2] = c.b;
+        // A spot's factor smooths from 0 at the cone's edge to 1 a quarter of the way from
+        // there to its axis, in cosines: (cos - edge) / (quarter), as a dot product with the
+        // direction to the light plus a constant. A point light's is 1.
+        const bool spot = l->type == LightType::Spot;
+        const float edge = std::cos(std::clamp(l->spotAngle, 1.0f, 179.0f) * 0.5f * Mathf::Deg2Rad);
+        const float scale = 1.0f / std::max((1.0f - edge) * 0.25f, 1e-6f);
+        const Vector3 toward = spot ? d * -scale : Vector3::Zero();
+        to.spot[0] = toward.x, to.spot[1] = toward.y, to.spot[2] = toward.z;
+        to.spot[3] = spot ? -edge * scale : 1.0f;
+        footprints_.AddLight(spot ? LightFootprints::Reach(p, d, l->range, l->spotAngle) : LightFootprints::Reach(p, l->range));
     }
     trilight_ = RenderSettings::ambientMode == AmbientMode::Trilight;
     const float k = RenderSettings::ambientIntensity;
@@ -186,9 +203,9 @@ void MeshShading::SetLights(Program& program, const LightList& directional, cons
         program.local = local;
         float p[32], c[24], s[32];
         for (int i = 0; i < local.count; ++i) {
-            const int from = local.index[i];
-            for (int k = 0; k < 4; ++k) p[i * 4 + k] = localPositionRange_[from * 4 + k], s[i * 4 + k] = localSpot_[from * 4 + k];
-            for (int k = 0; k < 3; ++k) c[i * 3 + k] = localColor_[from * 3 + k];
+            const LocalLight& from = local_[local.index[i]];
+            for (int k = 0; k < 4; ++k) p[i * 4 + k] = from.positionRange[k], s[i * 4 + k] = from.spot[k];
+            for (int k = 0; k < 3; ++k) c[i * 3 + k] = from.color[k];
         }
         if (local.count > 0) {
             glUniform4fv(at.localPositionRange, local.count, p);
@@ -198,68 +215,108 @@ void MeshShading::SetLights(Program& program, const LightList& directional, cons
     }
 }
 
-bool MeshShading::Draw(const MeshRenderer& r, int slot, const Material& m, const Bounds& bounds, bool opaque,
-                       GpuCache& cache) {
-    const SubMesh sub = r.mesh->GetSubMesh(slot);
-    if (sub.indexCount == 0 || lights_ == nullptr) return false;
-    const std::shared_ptr<const Texture> texture = m.mainTexture();
-    const bool lit = m.shader().lit();
-    const bool fogOnly = opaque && SqrDistanceToBox(eye_, bounds) >= fogFullDistance_ * fogFullDistance_;
-    LightList directional, local;
-    int key = fogMode_ << kFogShift;
-    if (fogOnly) {
-        key |= kFogOnly;
-    } else {
-        if (texture) key |= kTextured;
-        if (lit) {
-            key |= kLit | (trilight_ ? kTrilight : 0);
-            const int layer = r.gameObject()->layer();
-            for (std::size_t i = 0; i < lights_->directional.size(); ++i)
-                if (lights_->directional[i]->LightsLayer(layer)) directional.index[directional.count++] = static_cast<std::uint8_t>(i);
-            for (std::size_t i = 0; i < lights_->local.size(); ++i) {
-                const float* at = &localPositionRange_[i * 4];
-                if (lights_->local[i]->LightsLayer(layer) && SqrDistanceToBox({at[0], at[1], at[2]}, bounds) < at[3] * at[3])
-                    local.index[local.count++] = static_cast<std::uint8_t>(i);
-            }
-            key |= directional.count << kDirectionalShift | local.count << kLocalShift;
-        }
+struct MeshShading::Surface {
+    const MeshRenderer& renderer;
+    const Material& material;
+    int key;  // the variant's switches and fog, without the light counts
+    bool lit, fogOnly, textured;
+    std::uint32_t indexCount, indexStart;
+};
+
+void MeshShading::SetSurface(Program& program, const Surface& s) {
+    if (program.draw == draw_) return;
+    program.draw = draw_;
+    const Locations& at = *program.at;
+    const Material& m = s.material;
+    const Matrix4x4& model = s.renderer.transform().LocalToWorld();
+    glUniformMatrix4fv(at.model, 1, GL_FALSE, model.m);
+    const Color c = m.color();
+    glUniform4f(at.color, c.r, c.g, c.b, c.a);
+    if (s.fogOnly) return;
+    if (s.lit) {
+        float normal[9];
+        NormalMatrix(model, normal);
+        glUniformMatrix3fv(at.normalMatrix, 1, GL_FALSE, normal);
+        const float gloss = Mathf::Clamp01(m.GetFloat(Material::kGlossiness, 0.2f));
+        glUniform1f(at.gloss, gloss);
+        glUniform1f(at.shininess, Mathf::Lerp(6.0f, 96.0f, gloss));
     }
+    const bool emissive = m.shader().kind() == Shader::Kind::Emissive;
+    const Color e = emissive && m.HasProperty(Material::kEmissionColor) ? Linear(m.GetColor(Material::kEmissionColor))
+                                                                          : Color::Black();
+    glUniform3f(at.emission, e.r, e.g, e.b);
+    if (s.textured) {
+        const Vector2 scale = m.GetTextureScale(Material::kMainTex), offset = m.GetTextureOffset(Material::kMainTex);
+        glUniform4f(at.uvTransform, scale.x, scale.y, offset.x, offset.y);
+    }
+}
+
+bool MeshShading::DrawPiece(const Surface& s, const LightList& directional, std::uint32_t localMask) {
+    LightList local;
+    for (std::uint32_t rest = localMask; rest != 0; rest &= rest - 1)
+        local.index[local.count++] = static_cast<std::uint8_t>(std::countr_zero(rest));
+    int key = s.key;
+    if (s.lit) key |= directional.count << kDirectionalShift | local.count << kLocalShift;
     std::string error;
     Program* program = Variant(key, error);
     if (program == nullptr) return false;
     Use(*program);
-    const Locations& at = *program->at;
+    SetSurface(*program, s);
+    if (s.lit) SetLights(*program, directional, local);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(s.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<std::uintptr_t>(s.indexStart) * sizeof(std::uint32_t)));
+    return true;
+}
 
-    const Matrix4x4& model = r.transform().LocalToWorld();
-    glUniformMatrix4fv(at.model, 1, GL_FALSE, model.m);
-    const Color c = m.color();
-    glUniform4f(at.color, c.r, c.g, c.b, c.a);
-    if (!fogOnly) {
-        if (lit) {
-            float normal[9];
-            NormalMatrix(model, normal);
-            glUniformMatrix3fv(at.normalMatrix, 1, GL_FALSE, normal);
-            const float gloss = Mathf::Clamp01(m.GetFloat(Material::kGlossiness, 0.2f));
-            glUniform1f(at.gloss, gloss);
-            glUniform1f(at.shininess, Mathf::Lerp(6.0f, 96.0f, gloss));
-            SetLights(*program, directional, local);
+int MeshShading::Draw(const MeshRenderer& r, int slot, const Material& m, const Bounds& bounds, bool opaque,
+                      GpuCache& cache) {
+    const SubMesh sub = r.mesh->GetSubMesh(slot);
+    if (sub.indexCount == 0 || lights_ == nullptr) return 0;
+    ++draw_;
+    const std::shared_ptr<const Texture> texture = m.mainTexture();
+    const bool fogOnly = opaque && SqrDistanceToBox(eye_, bounds) >= fogFullDistance_ * fogFullDistance_;
+    const bool lit = !fogOnly && m.shader().lit();
+    const bool textured = !fogOnly && texture != nullptr;
+    int key = fogMode_ << kFogShift;
+    if (fogOnly) key |= kFogOnly;
+    if (textured) key |= kTextured;
+    if (lit) key |= kLit | (trilight_ ? kTrilight : 0);
+    const Surface surface{r, m, key, lit, fogOnly, textured, sub.indexCount, sub.indexStart};
+
+    LightList directional;
+    std::uint32_t local = 0;
+    if (lit) {
+        const int layer = r.gameObject()->layer();
+        for (std::size_t i = 0; i < lights_->directional.size(); ++i)
+            if (lights_->directional[i]->LightsLayer(layer)) directional.index[directional.count++] = static_cast<std::uint8_t>(i);
+        for (std::size_t i = 0; i < lights_->local.size(); ++i) {
+            const LocalLight& light = local_[i];
+            if (lights_->local[i]->LightsLayer(layer) && SqrDistanceToBox(light.position, bounds) < light.range * light.range &&
+                Overlap(footprints_.reach(static_cast<int>(i)), bounds))
+                local |= 1u << i;
         }
-        const bool emissive = m.shader().kind() == Shader::Kind::Emissive;
-        const Color e = emissive && m.HasProperty(Material::kEmissionColor) ? Linear(m.GetColor(Material::kEmissionColor))
-                                                                              : Color::Black();
-        glUniform3f(at.emission, e.r, e.g, e.b);
-        if (texture) {
-            const Vector2 scale = m.GetTextureScale(Material::kMainTex), offset = m.GetTextureOffset(Material::kMainTex);
-            glUniform4f(at.uvTransform, scale.x, scale.y, offset.x, offset.y);
-            glActiveTexture(GL_TEXTURE0);
-            cache.TextureFor(texture);
-        }
+    }
+    pieces_.clear();
+    if (local != 0 && inPieces_) footprints_.Split(bounds, local, pieces_);
+    if (pieces_.empty()) pieces_.push_back({footprints_.screen(), local});
+    if (textured) {
+        glActiveTexture(GL_TEXTURE0);
+        cache.TextureFor(texture);
     }
     const GpuMesh& gpu = cache.MeshFor(r.mesh);
     glBindVertexArray(gpu.vao);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(static_cast<std::uintptr_t>(sub.indexStart) * sizeof(std::uint32_t)));
-    return true;
+    if (pieces_.size() == 1) return DrawPiece(surface, directional, pieces_[0].lights) ? 1 : 0;
+    // Outside its piece, each draw is cut away; the pieces do not overlap, so every pixel is
+    // drawn once, as by a single draw.
+    glEnable(GL_SCISSOR_TEST);
+    int calls = 0;
+    for (const LitPiece& piece : pieces_) {
+        const PixelRect& p = piece.rect;
+        glScissor(p.x0, p.y0, p.x1 - p.x0, p.y1 - p.y0);
+        if (DrawPiece(surface, directional, piece.lights)) ++calls;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    return calls;
 }
 
 }  // namespace engine

@@ -9,9 +9,11 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/backend/GlProgram.h"
 #include "engine/backend/GpuCache.h"
+#include "engine/backend/LightFootprints.h"
 #include "engine/backend/LightSelection.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
@@ -31,12 +33,19 @@ public:
 
     // Builds the variant every scene needs first; false with the reason when the GL cannot.
     bool Init(std::string& error);
-    // The camera, lights, ambient light and fog of the draws that follow.
-    void BeginCamera(const Matrix4x4& view, const Matrix4x4& projection, const Vector3& eye, const LightSelection& lights);
+    // The camera, lights, ambient light and fog of the draws that follow, on a screen of
+    // `width` × `height` pixels.
+    void BeginCamera(const Matrix4x4& view, const Matrix4x4& projection, const Vector3& eye, const LightSelection& lights,
+                     int width, int height);
     // Draws one sub-mesh of a renderer with its material; `opaque` surfaces may be drawn in the
-    // fog's colour when wholly inside the fog. Returns whether a draw call was made.
-    bool Draw(const MeshRenderer& renderer, int slot, const Material& material, const Bounds& bounds, bool opaque,
-              GpuCache& cache);
+    // fog's colour when wholly inside the fog. A surface that only some of its lights reach all
+    // over is drawn in pieces of the screen, each with the lights that reach it. Returns the
+    // number of draw calls made.
+    int Draw(const MeshRenderer& renderer, int slot, const Material& material, const Bounds& bounds, bool opaque,
+             GpuCache& cache);
+    // Whether surfaces are drawn in pieces by the lights that reach them (on unless turned off,
+    // to compare: the picture is the same either way).
+    void SetDrawInPieces(bool on) { inPieces_ = on; }
     // Forgets which program is bound (after another program was used).
     void Unbind() { bound_ = nullptr; }
 
@@ -52,19 +61,35 @@ private:
         bool operator==(const LightList& o) const { return count == o.count && index == o.index; }
     };
 
+    // What is the same for every piece of one draw.
+    struct Surface;
+
     Program* Variant(int key, std::string& error);
     void Use(Program& program);
+    void SetSurface(Program& program, const Surface& surface);
     void SetLights(Program& program, const LightList& directional, const LightList& local);
+    bool DrawPiece(const Surface& surface, const LightList& directional, std::uint32_t local);
 
     std::unordered_map<int, std::unique_ptr<Program>> programs_;
     Program* bound_ = nullptr;
-    std::uint64_t camera_ = 0;
+    std::uint64_t camera_ = 0, draw_ = 0;
     // The camera's state, as uploaded to each program when first used for it.
     Matrix4x4 view_, projection_;
     Vector3 eye_;
     const LightSelection* lights_ = nullptr;
     float directionalDirection_[12] = {}, directionalColor_[12] = {};
-    float localPositionRange_[32] = {}, localColor_[24] = {}, localSpot_[32] = {};
+    // A point or spot light as the programs take it.
+    struct LocalLight {
+        Vector3 position;
+        float range = 0.0f;
+        float positionRange[4] = {};  // position, 1 / range
+        float color[3] = {};          // linear, times the intensity
+        float spot[4] = {};           // the cone's factor before smoothing (see the programs)
+    };
+    LocalLight local_[LightSelection::kMaxLocal];
+    LightFootprints footprints_;
+    std::vector<LitPiece> pieces_;
+    bool inPieces_ = true;
     float ambient_[9] = {};
     bool trilight_ = false;
     int fogMode_ = 0;

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdlib>
 #include <string>
 
@@ -182,6 +184,53 @@ TEST_F(ForwardRendererTest, AChangeToOneRenderersOwnMaterialStaysOnIt) {
     const testsupport::Frame g = DrawFrame(display);
     ExpectColor(g.At(static_cast<int>(a.x), static_cast<int>(a.y)), Color::White(), 2.5f / 255.0f, "shared, changed");
     ExpectColor(g.At(static_cast<int>(b.x), static_cast<int>(b.y)), Color::Blue(), 2.5f / 255.0f, "own copy, kept");
+}
+
+// A wide floor under pools of light, the way a street is lit at night: drawn in pieces, each lit
+// only by the lights that reach it, it looks as it does drawn whole with every light.
+TEST_F(ForwardRendererTest, AFloorDrawnInPiecesByItsLightsLooksAsDrawnWhole) {
+    testsupport::OffscreenDisplay display(kWidth, kHeight);
+    OPEN_OFFSCREEN_OR_END(display);
+    BuildScene();
+    camera->transform().SetPositionAndRotation({0.0f, 6.0f, 0.0f}, engine::Quaternion::Euler({28.0f, 0.0f, 0.0f}));
+    AddBox("Floor", {0.0f, -2.0f, 40.0f}, {40.0f, 0.1f, 80.0f}, Shader::Lit(), Color::Hex(0xC0C0C0));
+    struct Lamp {
+        Vector3 at, euler;
+        engine::LightType type;
+        float range, angle;
+        Color color;
+    } lamps[] = {
+        {{-7.0f, 2.0f, 16.0f}, {90.0f, 0.0f, 0.0f}, engine::LightType::Spot, 8.0f, 100.0f, Color::Hex(0xFFC27A)},
+        {{7.0f, 2.0f, 20.0f}, {90.0f, 0.0f, 0.0f}, engine::LightType::Spot, 8.0f, 100.0f, Color::Hex(0x7AC2FF)},
+        {{1.0f, -1.0f, 10.0f}, {0.0f, 0.0f, 0.0f}, engine::LightType::Point, 5.0f, 30.0f, Color::Green()},
+        // Behind the camera, shining past it onto the floor.
+        {{0.0f, 4.0f, -3.0f}, {20.0f, 0.0f, 0.0f}, engine::LightType::Spot, 30.0f, 30.0f, Color::White()},
+    };
+    for (const Lamp& l : lamps) {
+        Object* o = Object::Create("Lamp");
+        o->transform().SetPosition(l.at);
+        o->transform().SetEulerAngles(l.euler);
+        auto* light = o->AddComponent<engine::Light>();
+        light->type = l.type;
+        light->range = l.range;
+        light->spotAngle = l.angle;
+        light->color = l.color;
+        light->intensity = 1.5f;
+    }
+    display.driver->renderer().SetDrawInPieces(false);
+    const testsupport::Frame whole = DrawFrame(display);
+    const int wholeCalls = display.driver->renderer().stats().drawCalls;
+    display.driver->renderer().SetDrawInPieces(true);
+    const testsupport::Frame pieces = DrawFrame(display);
+    EXPECT_GT(display.driver->renderer().stats().drawCalls, wholeCalls) << "the floor was drawn whole";
+    ASSERT_EQ(whole.rgba.size(), pieces.rgba.size());
+    int worst = 0;
+    for (std::size_t i = 0; i < whole.rgba.size(); ++i) worst = std::max(worst, std::abs(whole.rgba[i] - pieces.rgba[i]));
+    EXPECT_LE(worst, 1) << "a light cut off at the edge of a piece";
+    // The pools are there to be cut off: lit floor under the lamps, darker between them.
+    const Vector3 under = Screen({-7.0f, -1.95f, 16.0f}), between = Screen({-12.0f, -1.95f, 26.0f});
+    EXPECT_GT(pieces.At(static_cast<int>(under.x), static_cast<int>(under.y)).r,
+              pieces.At(static_cast<int>(between.x), static_cast<int>(between.y)).r + 0.1f);
 }
 
 }  // namespace
