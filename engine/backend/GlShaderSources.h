@@ -54,8 +54,7 @@ void main() {
 )";
 
 // Fragment sources below follow kVersion, the variant's defines and kFragmentHeader.
-// A mesh variant is also made for LIT (0 or 1), TEXTURED (0: the white texture, nothing to
-// sample), TRILIGHT (ambient from sky, equator and ground rather than flat), FOG_ONLY (a
+// A mesh variant is also made for LIT (0 or 1), TRILIGHT (ambient from sky, equator and ground rather than flat), FOG_ONLY (a
 // surface wholly inside the fog: the fog's colour) and the number of directional and of point
 // or spot lights (DIRECTIONAL_COUNT, LOCAL_COUNT): loops of a fixed length are unrolled, where
 // a count given at draw time costs every fragment a loop. The lights in the arrays are those
@@ -124,14 +123,12 @@ float Highlight(float x, float k) {
 }
 
 void main() {
-#if TEXTURED
-    vec4 base = uColor * vColor * texture(uTexture, vUv);
-#else
-    vec4 base = uColor * vColor;
-#endif
 #if FOG_ONLY
-    fragColor = vec4(ToScreen(uFogColorLinear), base.a);
+    fragColor = vec4(ToScreen(uFogColorLinear), (uColor * vColor).a);
 #else
+    // A surface without a texture samples the white one: a variant fewer of each program
+    // costs more memory than the one texel costs time.
+    vec4 base = uColor * vColor * texture(uTexture, vUv);
     vec3 albedo = ToLinear(base.rgb);
     vec3 color = albedo;
 #if LIT

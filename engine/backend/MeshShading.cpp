@@ -17,7 +17,7 @@ namespace engine {
 namespace {
 
 // A variant's key: its switches, then the fog's mode and the two light counts.
-constexpr int kLit = 1, kTextured = 2, kTrilight = 4, kFogOnly = 8, kFogShift = 4, kDirectionalShift = 6, kLocalShift = 9;
+constexpr int kLit = 1, kTrilight = 4, kFogOnly = 8, kFogShift = 4, kDirectionalShift = 6, kLocalShift = 9;
 // A surface whose nearest point has this much fog or more is drawn in the fog's colour: what
 // is left of its own shading is under half a step of an 8-bit channel.
 constexpr float kFogOnlyAmount = 0.998f;
@@ -78,7 +78,7 @@ MeshShading::MeshShading() = default;
 MeshShading::~MeshShading() = default;
 
 bool MeshShading::Init(std::string& error) {
-    return Variant(kLit | kTextured | (1 << kDirectionalShift), error) != nullptr;
+    return Variant(kLit | (1 << kDirectionalShift), error) != nullptr;
 }
 
 MeshShading::Program* MeshShading::Variant(int key, std::string& error) {
@@ -87,7 +87,6 @@ MeshShading::Program* MeshShading::Variant(int key, std::string& error) {
     const std::string defines = std::string(GlShaderSources::kVersion) +
                                 "#define FOG_MODE " + std::to_string((key >> kFogShift) & 3) + "\n" +
                                 "#define LIT " + ((key & kLit) ? "1" : "0") + "\n" +
-                                "#define TEXTURED " + ((key & kTextured) ? "1" : "0") + "\n" +
                                 "#define TRILIGHT " + ((key & kTrilight) ? "1" : "0") + "\n" +
                                 "#define FOG_ONLY " + ((key & kFogOnly) ? "1" : "0") + "\n" +
                                 "#define DIRECTIONAL_COUNT " + std::to_string((key >> kDirectionalShift) & 7) + "\n" +
@@ -219,7 +218,7 @@ struct MeshShading::Surface {
     const MeshRenderer& renderer;
     const Material& material;
     int key;  // the variant's switches and fog, without the light counts
-    bool lit, fogOnly, textured;
+    bool lit, fogOnly;
     std::uint32_t indexCount, indexStart;
 };
 
@@ -245,10 +244,8 @@ void MeshShading::SetSurface(Program& program, const Surface& s) {
     const Color e = emissive && m.HasProperty(Material::kEmissionColor) ? Linear(m.GetColor(Material::kEmissionColor))
                                                                           : Color::Black();
     glUniform3f(at.emission, e.r, e.g, e.b);
-    if (s.textured) {
-        const Vector2 scale = m.GetTextureScale(Material::kMainTex), offset = m.GetTextureOffset(Material::kMainTex);
-        glUniform4f(at.uvTransform, scale.x, scale.y, offset.x, offset.y);
-    }
+    const Vector2 scale = m.GetTextureScale(Material::kMainTex), offset = m.GetTextureOffset(Material::kMainTex);
+    glUniform4f(at.uvTransform, scale.x, scale.y, offset.x, offset.y);
 }
 
 bool MeshShading::DrawPiece(const Surface& s, const LightList& directional, std::uint32_t localMask) {
@@ -276,12 +273,10 @@ int MeshShading::Draw(const MeshRenderer& r, int slot, const Material& m, const 
     const std::shared_ptr<const Texture> texture = m.mainTexture();
     const bool fogOnly = opaque && SqrDistanceToBox(eye_, bounds) >= fogFullDistance_ * fogFullDistance_;
     const bool lit = !fogOnly && m.shader().lit();
-    const bool textured = !fogOnly && texture != nullptr;
     int key = fogMode_ << kFogShift;
     if (fogOnly) key |= kFogOnly;
-    if (textured) key |= kTextured;
     if (lit) key |= kLit | (trilight_ ? kTrilight : 0);
-    const Surface surface{r, m, key, lit, fogOnly, textured, sub.indexCount, sub.indexStart};
+    const Surface surface{r, m, key, lit, fogOnly, sub.indexCount, sub.indexStart};
 
     LightList directional;
     std::uint32_t local = 0;
@@ -299,7 +294,7 @@ int MeshShading::Draw(const MeshRenderer& r, int slot, const Material& m, const 
     pieces_.clear();
     if (local != 0 && inPieces_) footprints_.Split(bounds, local, pieces_);
     if (pieces_.empty()) pieces_.push_back({footprints_.screen(), local});
-    if (textured) {
+    if (!fogOnly) {
         glActiveTexture(GL_TEXTURE0);
         cache.TextureFor(texture);
     }

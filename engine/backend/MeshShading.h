@@ -1,9 +1,11 @@
 #pragma once
 // Shades meshes for the forward renderer, as cheaply as the picture allows: one program variant
-// for each kind of surface (lit or not, textured or not, the fog's mode, flat or three-colour
-// ambient), built when first needed, so no fragment pays for a choice made per draw; each draw
-// lit only by the chosen lights that reach its bounds and light its layer; a surface wholly
-// inside the fog drawn in the fog's colour. Needs a current GL context.
+// for each kind of surface (lit or not, the fog's mode, flat or three-colour ambient, how many
+// lights), built when first needed, so no fragment pays for a choice made per draw; each draw
+// lit only by the chosen lights that reach its bounds and light its layer, a wide one in pieces
+// of the screen by the lights that reach each (see LightFootprints); a surface wholly inside
+// the fog drawn in the fog's colour. Every variant costs the GL a megabyte or two, so there is
+// none for surfaces without a texture: they sample the white one. Needs a current GL context.
 #include <array>
 #include <cstdint>
 #include <memory>

@@ -69,7 +69,13 @@ void Texture::Fill(const Color& c) {
 }
 
 std::shared_ptr<Texture> Texture::White() {
-    static const std::shared_ptr<Texture> white = std::make_shared<Texture>(1, 1, "white");
+    // One texel reads the same however it is filtered: the cheapest way is to sample it.
+    static const std::shared_ptr<Texture> white = [] {
+        auto t = std::make_shared<Texture>(1, 1, "white");
+        t->filterMode = FilterMode::Point;
+        t->mipmaps = false;
+        return t;
+    }();
     return white;
 }
 
