@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstddef>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/backend/GlShaderSources.h"
 #include "engine/backend/LightSelection.h"
 #include "engine/backend/MeshShading.h"
@@ -24,6 +28,18 @@ namespace engine {
 namespace {
 
 constexpr int kTransparentQueue = 2500;
+// Frames between sweeps of what the GL holds for meshes and textures that are gone (a second).
+constexpr int kSweepFrames = 60;
+
+// A software renderer's GL allocates a frame's working memory (every triangle binned to the
+// tiles it covers) while it is drawn and frees it when the frame is done; the C library keeps
+// what is freed, scattered between what lives on, and over a ride the heap would only grow with
+// the busiest frame so far. The pages left wholly free go back to the system.
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 // Planes of the view frustum (a·x + b·y + c·z + d >= 0 inside), from a view-projection matrix.
 struct Frustum {
@@ -129,9 +145,10 @@ void ForwardRenderer::Render(int width, int height) {
     DrawScreenList(width, height);
     profiler_.End(stats_.drawCalls);
     MeshRenderer::drawnLastFrame = stats_.renderers;
-    if (++framesSinceSweep_ >= 120) {
+    if (++framesSinceSweep_ >= kSweepFrames) {
         framesSinceSweep_ = 0;
         cache_.Sweep();
+        ReturnFreedMemory();
     }
 }
 
