@@ -252,16 +252,21 @@ void ForwardRenderer::Collect(CameraFrame& f) {
         const Bounds bounds = r->worldBounds();
         if (!f.frustum.Sees(bounds)) continue;
         ++stats_.renderers;
+        // Sorted by the whole mesh (so that its sub-meshes keep their order), culled and lit
+        // by each sub-mesh's own box.
         const float distance = Vector3::Distance(bounds.center, f.eye);
-        for (int slot = 0; slot < r->mesh->subMeshCount(); ++slot) {
+        const int slots = r->mesh->subMeshCount();
+        for (int slot = 0; slot < slots; ++slot) {
             const Material* m = r->MaterialForDrawing(slot);
             if (m == nullptr) continue;
+            const Bounds own = slots > 1 ? r->SubMeshWorldBounds(slot) : bounds;
+            if (slots > 1 && !f.frustum.Sees(own)) continue;
             TransparentItem item;
             item.distance = distance;
             item.renderer = r;
             item.slot = slot;
             item.material = m;
-            item.bounds = bounds;
+            item.bounds = own;
             (m->renderQueue() >= kTransparentQueue ? blended : opaque).push_back(item);
         }
     }

@@ -32,6 +32,8 @@ void Mesh::RecalculateNormals() {
 }
 
 void Mesh::RecalculateBounds() {
+    boundedSubMeshes_.clear();
+    subMeshBounds_.clear();
     if (vertices.empty()) {
         bounds_ = {};
         return;
@@ -42,6 +44,30 @@ void Mesh::RecalculateBounds() {
         hi = Vector3::Max(hi, v);
     }
     bounds_ = Bounds::FromMinMax(lo, hi);
+    boundedSubMeshes_ = subMeshes;
+    for (int i = 0; i < static_cast<int>(subMeshes.size()); ++i) {
+        const SubMesh s = GetSubMesh(i);
+        bool any = false;
+        Vector3 sl, sh;
+        for (std::uint32_t k = s.indexStart; k < s.indexStart + s.indexCount; ++k) {
+            if (indices[k] >= vertices.size()) continue;
+            const Vector3& v = vertices[indices[k]];
+            sl = any ? Vector3::Min(sl, v) : v;
+            sh = any ? Vector3::Max(sh, v) : v;
+            any = true;
+        }
+        subMeshBounds_.push_back(any ? Bounds::FromMinMax(sl, sh) : bounds_);
+    }
+}
+
+const Bounds& Mesh::SubMeshBounds(int index) const {
+    const bool current = boundedSubMeshes_.size() == subMeshes.size() &&
+                         std::equal(subMeshes.begin(), subMeshes.end(), boundedSubMeshes_.begin(),
+                                    [](const SubMesh& a, const SubMesh& b) {
+                                        return a.indexStart == b.indexStart && a.indexCount == b.indexCount;
+                                    });
+    if (!current || index < 0 || index >= static_cast<int>(subMeshBounds_.size())) return bounds_;
+    return subMeshBounds_[static_cast<std::size_t>(index)];
 }
 
 void Mesh::Apply() {

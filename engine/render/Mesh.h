@@ -38,8 +38,11 @@ public:
 
     // Smooth normals from the triangles (shared vertices average their faces).
     void RecalculateNormals();
+    // The box around every vertex, and around each sub-mesh's own vertices (all with the
+    // sub-meshes as they were at the last RecalculateBounds or Apply: the whole box since).
     void RecalculateBounds();
     const Bounds& bounds() const { return bounds_; }
+    const Bounds& SubMeshBounds(int index) const;
 
     // Finishes an edit: drops indices that point past the vertices, fills missing normals,
     // recalculates the bounds and marks the mesh for upload.
@@ -48,6 +51,8 @@ public:
 
 private:
     Bounds bounds_;
+    std::vector<SubMesh> boundedSubMeshes_;
+    std::vector<Bounds> subMeshBounds_;
     std::uint64_t version_ = 1;
 };
 

@@ -64,4 +64,9 @@ Bounds MeshRenderer::worldBounds() const {
     return mesh->bounds().Transformed(transform().LocalToWorld());
 }
 
+Bounds MeshRenderer::SubMeshWorldBounds(int slot) const {
+    if (!mesh) return {transform().position(), {}};
+    return mesh->SubMeshBounds(slot).Transformed(transform().LocalToWorld());
+}
+
 }  // namespace engine

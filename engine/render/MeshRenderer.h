@@ -38,8 +38,9 @@ public:
     const Material* MaterialForDrawing(int slot) const;
     bool HasOwnMaterial(int slot) const;
 
-    // Bounds of the mesh in world space.
+    // Bounds of the mesh in world space, and of one of its sub-meshes.
     Bounds worldBounds() const;
+    Bounds SubMeshWorldBounds(int slot) const;
     // Drawn only while this is true (and the component is enabled on an active object).
     bool visible = true;
 
