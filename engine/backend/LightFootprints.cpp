@@ -67,10 +67,12 @@ void LightFootprints::Begin(const Matrix4x4& viewProjection, int width, int heig
     viewProjection_ = viewProjection;
     screen_ = {0, 0, std::max(0, width), std::max(0, height)};
     reach_.clear();
+    cones_.clear();
 }
 
-int LightFootprints::AddLight(const Bounds& reach) {
+int LightFootprints::AddLight(const Bounds& reach, std::optional<ConeReach> cone) {
     reach_.push_back(reach);
+    cones_.push_back(std::move(cone));
     return static_cast<int>(reach_.size()) - 1;
 }
 
@@ -124,7 +126,10 @@ void LightFootprints::Split(const Bounds& world, std::uint32_t mask, std::vector
         const Bounds& r = reach_[static_cast<std::size_t>(i)];
         const Vector3 rlo = Vector3::Max(lo, r.min()), rhi = Vector3::Min(hi, r.max());
         if (rlo.x > rhi.x || rlo.y > rhi.y || rlo.z > rhi.z) continue;
-        footprints_[static_cast<std::size_t>(i)] = Project(Bounds::FromMinMax(rlo, rhi)).Intersect(rect);
+        Bounds part = Bounds::FromMinMax(rlo, rhi);
+        // A spot reaches only what of that lies inside its cone.
+        if (const auto& cone = cones_[static_cast<std::size_t>(i)]; cone && !cone->ClipTo(part, part)) continue;
+        footprints_[static_cast<std::size_t>(i)] = Project(part).Intersect(rect);
         if (!footprints_[static_cast<std::size_t>(i)].empty()) lights |= 1u << i;
     }
     Cut(rect, lights, out);

@@ -5,8 +5,10 @@
 // rectangles cover it; outside its reach a light adds exactly nothing, so the picture is the one
 // a single draw with every light would give. Plain geometry: no GL.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "engine/backend/ConeReach.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/render/Bounds.h"
 
@@ -39,9 +41,9 @@ public:
 
     // A camera's frame of `width` × `height` pixels; forgets the lights added before.
     void Begin(const Matrix4x4& viewProjection, int width, int height);
-    // Adds the next light by the world box it reaches; returns its index (a bit of the masks
-    // below: at most 32 lights).
-    int AddLight(const Bounds& reach);
+    // Adds the next light by the world box it reaches and, for a spot, the solid of its cone;
+    // returns its index (a bit of the masks below: at most 32 lights).
+    int AddLight(const Bounds& reach, std::optional<ConeReach> cone = std::nullopt);
     const Bounds& reach(int light) const { return reach_[static_cast<std::size_t>(light)]; }
 
     // The pixels a world box can cover: a rectangle holding every pixel whose centre sees a
@@ -64,6 +66,7 @@ private:
     Matrix4x4 viewProjection_;
     PixelRect screen_;
     std::vector<Bounds> reach_;
+    std::vector<std::optional<ConeReach>> cones_;
     // For the box being split: where each light reaches into it, on the screen.
     std::vector<PixelRect> footprints_;
 };

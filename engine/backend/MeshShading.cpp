@@ -152,7 +152,11 @@ void MeshShading::BeginCamera(const Matrix4x4& view, const Matrix4x4& projection
         const Vector3 toward = spot ? d * -scale : Vector3::Zero();
         to.spot[0] = toward.x, to.spot[1] = toward.y, to.spot[2] = toward.z;
         to.spot[3] = spot ? -edge * scale : 1.0f;
-        footprints_.AddLight(spot ? LightFootprints::Reach(p, d, l->range, l->spotAngle) : LightFootprints::Reach(p, l->range));
+        if (spot) {
+            footprints_.AddLight(LightFootprints::Reach(p, d, l->range, l->spotAngle), ConeReach::Of(p, d, l->range, l->spotAngle));
+        } else {
+            footprints_.AddLight(LightFootprints::Reach(p, l->range));
+        }
     }
     trilight_ = RenderSettings::ambientMode == AmbientMode::Trilight;
     const float k = RenderSettings::ambientIntensity;
