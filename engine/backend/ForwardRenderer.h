@@ -8,7 +8,7 @@
 //   3. the transparent pass: blended meshes, text meshes and world sprite groups, back to front,
 //      depth-tested without writing depth.
 // Then over everything: the lens flares (additive, as seen by the main camera) and the
-// screen-space draw list (the UI), alpha-blended without depth, clipped batches scissored.
+// screen-space draw list (the UI, ScreenListRenderer).
 // Needs a current GL context from creation to destruction.
 #include <cstdint>
 #include <memory>
@@ -17,6 +17,7 @@
 
 #include "engine/backend/GlProgram.h"
 #include "engine/backend/GpuCache.h"
+#include "engine/backend/ScreenListRenderer.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/render/Texture.h"
 
@@ -62,9 +63,9 @@ private:
     void DrawSprites(const std::vector<SpriteVertex>& vertices, const std::shared_ptr<const Texture>& texture);
     void BeginScreenSpace(int width, int height, bool additive);
     void DrawFlares(int width, int height);
-    void DrawScreenList(int width, int height);
 
     GlProgram mesh_, sky_, sprite_;
+    ScreenListRenderer screenList_;
     GpuCache cache_;
     GLuint streamVao_ = 0, streamVbo_ = 0, emptyVao_ = 0;
     std::shared_ptr<Texture> glow_;

@@ -6,7 +6,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GrayscaleEffect.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/ShineEffect.h"
 
 namespace engine {
 
@@ -27,7 +29,32 @@ struct Clip {
     }
 };
 
-void Visit(const Transform& t, Canvas* sorting, CanvasGroup::Effect effect, Clip clip, bool isTop, std::vector<UIElement>& out) {
+// The image effects over a subtree.
+struct Look {
+    float greyscale = 0.0f;
+    const ShineEffect* shine = nullptr;
+    void Include(const GrayscaleEffect& g) { greyscale = 1.0f - (1.0f - greyscale) * (1.0f - g.EffectiveStrength()); }
+    void Include(const ShineEffect& s) {
+        if (s.enabled()) shine = &s;
+    }
+    // What the effects on the object and above it add up to (for a nested canvas's top).
+    static Look Above(const Transform* t) {
+        Look look;
+        const ShineEffect* nearest = nullptr;
+        for (; t != nullptr; t = t->parent())
+            for (const auto& c : t->gameObject()->components()) {
+                if (c->isDestroyRequested()) continue;
+                if (const auto* g = dynamic_cast<const GrayscaleEffect*>(c.get())) look.Include(*g);
+                if (const auto* s = dynamic_cast<const ShineEffect*>(c.get()); s != nullptr && s->enabled() && nearest == nullptr)
+                    nearest = s;
+            }
+        look.shine = nearest;
+        return look;
+    }
+};
+
+void Visit(const Transform& t, Canvas* sorting, CanvasGroup::Effect effect, Clip clip, Look look, bool isTop,
+           std::vector<UIElement>& out) {
     const Object* o = t.gameObject();
     if (!o->activeSelf() || o->isDestroyRequested()) return;
     // One look at each component (the transform, first, is none of these): the groups and
@@ -50,6 +77,10 @@ void Visit(const Transform& t, Canvas* sorting, CanvasGroup::Effect effect, Clip
             effect.Include(*group);
         } else if (const auto* mask = dynamic_cast<const RectMask2D*>(c)) {
             if (mask->enabled()) clip.Narrow(mask->ScreenClip());
+        } else if (const auto* grey = dynamic_cast<const GrayscaleEffect*>(c)) {
+            look.Include(*grey);
+        } else if (const auto* shine = dynamic_cast<const ShineEffect*>(c)) {
+            look.Include(*shine);
         } else if (const auto* canvas = dynamic_cast<const Canvas*>(c); canvas != nullptr && !isTop) {
             if (!canvas->enabled() || canvas->overrideSorting) {
                 out.resize(firstGraphic);
@@ -62,8 +93,10 @@ void Visit(const Transform& t, Canvas* sorting, CanvasGroup::Effect effect, Clip
         out[i].blocksRaycasts = effect.blocksRaycasts;
         out[i].clipped = clip.on;
         out[i].clip = clip.rect;
+        out[i].greyscale = look.greyscale;
+        out[i].shine = look.shine;
     }
-    for (const Transform* child : t.children()) Visit(*child, sorting, effect, clip, false, out);
+    for (const Transform* child : t.children()) Visit(*child, sorting, effect, clip, look, false, out);
 }
 
 }  // namespace
@@ -78,7 +111,8 @@ void CanvasWalker::Collect(std::vector<UIElement>& out) {
         Clip clip;
         for (const Transform* p = parent; p != nullptr; p = p->parent())
             if (const auto* m = p->gameObject()->GetComponent<RectMask2D>(); m != nullptr && m->enabled()) clip.Narrow(m->ScreenClip());
-        Visit(canvas->transform(), canvas, above, clip, true, out);
+        // And the image effects above it.
+        Visit(canvas->transform(), canvas, above, clip, Look::Above(parent), true, out);
     }
 }
 
