@@ -43,8 +43,8 @@ TEST_F(AspectRatioFitterTest, SizesTheRectangleToTheRatio) {
         Frame();
         EXPECT_NEAR(rt->rect().width, c.expected.x, 0.01f);
         EXPECT_NEAR(rt->rect().height, c.expected.y, 0.01f);
-        if (c.mode == Mode::FitInParent || c.mode == Mode::EnvelopeParent) {
-            if (c.ratio > 0.0f) EXPECT_EQ(rt->rect().center(), (Vector2{0, 0})) << "centred on the parent";
+        if ((c.mode == Mode::FitInParent || c.mode == Mode::EnvelopeParent) && c.ratio > 0.0f) {
+            EXPECT_EQ(rt->rect().center(), (Vector2{0, 0})) << "centred on the parent";
         }
         engine::Object::Destroy(canvas->gameObject());
         Frame();

@@ -77,7 +77,9 @@ TEST_F(ScrollbarTest, DragsMoveTheHandleWithThePointerAndStopAtBothEnds) {
         const float startShare = bar->value() * (1.0f - bar->size());
         EXPECT_NEAR(handle->anchorMin().x, startShare, 1e-5f);
         EXPECT_NEAR(handle->anchorMax().x, startShare + bar->size(), 1e-5f);
-        if (!heard.empty()) EXPECT_EQ(heard.back(), bar->value());
+        if (!heard.empty()) {
+            EXPECT_EQ(heard.back(), bar->value());
+        }
         heard.clear();
     }
 }

@@ -107,7 +107,9 @@ TEST_F(SliderTest, PointerSetsTheValueWithinTheRange) {
         EXPECT_NEAR(slider->value(), c.dragged, 1e-4f) << "the release keeps it";
         // Every change was heard once, and only changes were heard.
         for (std::size_t i = 1; i < heard.size(); ++i) EXPECT_NE(heard[i], heard[i - 1]);
-        if (!heard.empty()) EXPECT_EQ(heard.back(), slider->value());
+        if (!heard.empty()) {
+            EXPECT_EQ(heard.back(), slider->value());
+        }
         Clear();
     }
 }
