@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/ScreenDrawList.h"
 #include "engine/ui/AspectRatioFitter.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/EnabledList.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
@@ -108,6 +109,7 @@ void Canvas::ForceUpdateCanvases() {
         roots.registryVersion = Registry::Version();
     }
     for (const RootCanvas& root : roots.list) root.canvas->LayoutForScreen(root.rect, root.scaler);
+    LayoutGroup::ApplyAll();
     AspectRatioFitter::ApplyAll();
 }
 

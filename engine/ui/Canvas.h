@@ -54,8 +54,8 @@ public:
     static const std::vector<Canvas*>& All();
     // Canvases that sort themselves, lowest sorting order first (ties by creation).
     static std::vector<Canvas*> SortedForDrawing();
-    // Lays every root canvas out for the current screen size now, then applies the aspect
-    // ratio fitters.
+    // Lays every root canvas out for the current screen size now, then applies the layout
+    // groups and the aspect-ratio fitters.
     static void ForceUpdateCanvases();
     // The highest sortingOrder among the enabled canvases of `scene` (of every loaded scene
     // when null); 0 when there are none.

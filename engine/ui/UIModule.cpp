@@ -8,6 +8,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/KeyShortcut.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScreenText.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
@@ -46,6 +47,7 @@ public:
         Selectable::ResetAll();
         ScrollRect::ResetAll();
         AspectRatioFitter::ResetAll();
+        LayoutGroup::ResetAll();
         KeyShortcut::ResetAll();
         ScreenText::Reset();
         Sprites::Reset();
