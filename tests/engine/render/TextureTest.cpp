@@ -54,7 +54,9 @@ TEST(TextureTest, FactoryTexturesWaitForTheirFirstUseAndKeepTheirSettings) {
     const auto glow = engine::TextureFactory::RadialGlow(16, Color::White(), Color::Clear());
     EXPECT_FALSE(glow->painted());
     EXPECT_EQ(glow->wrapMode, engine::WrapMode::Clamp);
-    EXPECT_NEAR(glow->GetPixel(8, 8).a, 1.0f, 0.1f);
+    // No pixel of an even size lies on the middle: the nearest is 0.09 of the radius out, where
+    // the core's light is (1 - 0.09)^2.2.
+    EXPECT_NEAR(glow->GetPixel(8, 8).a, 0.82f, 0.02f);
     EXPECT_NEAR(glow->GetPixel(0, 0).a, 0.0f, 0.02f);
 }
 
