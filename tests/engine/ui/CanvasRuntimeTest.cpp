@@ -4,7 +4,10 @@
 
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/ui/CanvasWalker.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/GrayscaleEffect.h"
+#include "engine/ui/ShineEffect.h"
 #include "support/UiFixture.h"
 
 namespace {
@@ -78,6 +81,27 @@ TEST_F(CanvasRuntimeTest, TheHighestSortingOrderCountsEnabledCanvasesOfTheSceneA
     ASSERT_NE(elsewhere->gameObject()->scene(), low->gameObject()->scene());
     EXPECT_EQ(Canvas::HighestSortingOrder(), 99);
     EXPECT_EQ(Canvas::HighestSortingOrder(low->gameObject()->scene()), 40);
+}
+
+TEST_F(CanvasRuntimeTest, ALiftedButtonKeepsTheEffectsOfThePanelItWasLiftedFrom) {
+    Canvas* menu = MakeCanvas("Menu", 0);
+    engine::RectTransform* panel = Box("Panel", menu->transform(), {0, 0}, {300, 300}, {200, 200});
+    AddImage(panel);
+    panel->gameObject()->AddComponent<engine::GrayscaleEffect>()->strength = 0.5f;
+    auto* shine = panel->gameObject()->AddComponent<engine::ShineEffect>();
+    engine::RectTransform* button = Box("Button", *panel, {0.5f, 0.5f}, {0, 0}, {80, 40});
+    AddImage(button)->gameObject()->AddComponent<engine::GrayscaleEffect>()->strength = 0.5f;
+    auto* lifted = button->gameObject()->AddComponent<Canvas>();
+    lifted->overrideSorting = true;
+    lifted->sortingOrder = 10;
+    std::vector<engine::UIElement> elements;
+    engine::CanvasWalker::Collect(elements);
+    ASSERT_EQ(elements.size(), 2u);
+    EXPECT_EQ(elements[1].canvas, lifted) << "drawn in its own place, on top";
+    // Two half-strength greys make three quarters; the panel's shine reaches it.
+    EXPECT_FLOAT_EQ(elements[0].greyscale, 0.5f);
+    EXPECT_FLOAT_EQ(elements[1].greyscale, 0.75f);
+    EXPECT_EQ(elements[1].shine, shine);
 }
 
 }  // namespace
