@@ -19,11 +19,11 @@
 
 #include "engine/core/Log.h"
 #include "support/FilePermissionsBind.h"
+#include "support/LogRecorder.h"
 #include "support/TempDir.h"
 
 namespace {
 
-using engine::Log;
 using engine::LogType;
 using engine::PlayerPrefs;
 
@@ -49,38 +49,20 @@ std::string GarbageBytes() {
 
 class PlayerPrefsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        PlayerPrefs::Close();
-        Log::Reset();
-        Log::echoToStderr = false;
-        Log::Subscribe([this](const std::string& text, const std::string&, LogType type) {
-            logged.emplace_back(type, text);
-        });
-    }
-    void TearDown() override {
-        PlayerPrefs::Close();
-        Log::Reset();
-    }
+    void SetUp() override { PlayerPrefs::Close(); }
+    void TearDown() override { PlayerPrefs::Close(); }
 
-    int Count(LogType type) const {
-        int n = 0;
-        for (const auto& entry : logged) n += entry.first == type;
-        return n;
-    }
-    bool Mentions(LogType type, const std::string& part) const {
-        for (const auto& entry : logged) {
-            if (entry.first == type && entry.second.find(part) != std::string::npos) return true;
-        }
-        return false;
-    }
+    int Count(LogType type) const { return log.Count(type); }
+    bool Mentions(LogType type, const std::string& part) const { return log.Mentions(type, part); }
     void Reopen() {
         PlayerPrefs::Close();
         ASSERT_TRUE(PlayerPrefs::Open(path));
     }
 
+    testsupport::LogRecorder log;
+    std::vector<std::pair<LogType, std::string>>& logged = log.entries;
     testsupport::TempDir dir;
     std::string path = dir.File("prefs.sqlite3");
-    std::vector<std::pair<LogType, std::string>> logged;
 };
 
 using Stored = std::variant<int, float, std::string>;
