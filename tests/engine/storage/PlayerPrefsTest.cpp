@@ -407,6 +407,8 @@ TEST_F(PlayerPrefsTest, FailedCommitKeepsChangesPendingAndTheLastGoodSave) {
         EXPECT_EQ(Count(LogType::Error), 1);
         EXPECT_EQ(PlayerPrefs::PendingChangeCount(), 2);
         EXPECT_EQ(PlayerPrefs::GetInt("a"), 2);
+        EXPECT_TRUE(PlayerPrefs::LastSaveFailed());
+        EXPECT_FALSE(PlayerPrefs::FileChangedElsewhere());  // a lock is no change to the file
         ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
 
         // The file still holds the last good save.
@@ -420,6 +422,7 @@ TEST_F(PlayerPrefsTest, FailedCommitKeepsChangesPendingAndTheLastGoodSave) {
 
         EXPECT_TRUE(PlayerPrefs::Save());
         EXPECT_EQ(PlayerPrefs::PendingChangeCount(), 0);
+        EXPECT_FALSE(PlayerPrefs::LastSaveFailed());
         PlayerPrefs::Close();
         ASSERT_TRUE(PlayerPrefs::Open(file));
         EXPECT_EQ(PlayerPrefs::GetInt("a"), 2);
