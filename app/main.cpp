@@ -111,7 +111,7 @@ int RunFirstScene(const app::CommandLineOptions& options) {
     const bool saved = game::HeadlessRun::ApplyEarnings(options.addCash, options.addGold);
     std::fputs(game::HeadlessRun::Summary(outcome.framesRun, options.addCash, options.addGold, saved).c_str(), stdout);
     std::fflush(stdout);
-    if (!saved) return CommandLine::kExitNotSaved;
+    if (!saved || engine::PlayerPrefs::LastSaveFailed()) return CommandLine::kExitNotSaved;
     return outcome.ok ? CommandLine::kExitOk : CommandLine::kExitRunFailed;
 }
 
@@ -152,7 +152,7 @@ int RunRide(const app::CommandLineOptions& options, std::uint64_t seed) {
     const game::RideSummary summary = game::RideSummary::Collect(runner, outcome.framesRun, run.frames, seed);
     std::fputs(game::HeadlessRide::Report(summary).c_str(), stdout);
     std::fflush(stdout);
-    if (!earningsSaved || !game::HeadlessRun::StoreKeepsSaves()) return CommandLine::kExitNotSaved;
+    if (!earningsSaved || !game::HeadlessRun::EverythingSaved()) return CommandLine::kExitNotSaved;
     return outcome.ok ? CommandLine::kExitOk : CommandLine::kExitRunFailed;
 }
 

@@ -68,5 +68,9 @@ inline constexpr const char* kSummaryFormat =
 // The save line after the summary; printf: the store file.
 inline constexpr const char* kSavedTo = "  save file:   %s\n";
 inline constexpr const char* kNotSaved = "  save file:   %s: nothing of this ride is kept\n";
+// After the save line of a ride whose saves did not all reach the file; printf: the cash earned,
+// the number of changes not saved.
+inline constexpr const char* kNotSavedWhat =
+    "  not saved:   this ride's results: %s cash earned, its result and its counters (%d change(s) in all)\n";
 
 }  // namespace game::RideRunTexts
