@@ -93,8 +93,10 @@ inline constexpr const char* kNoDataDir =
 inline constexpr const char* kDataDirInUse =
     "the data folder %s is in use by another running copy of the game%s; quit that copy first, or "
     "start this one with another --data-dir";
-// printf format of the process id put into kDataDirInUse when it is known.
+// printf format of the process id put into kDataDirInUse when it is known, and the words put
+// there when it is not.
 inline constexpr const char* kOtherProcess = " (process %ld)";
+inline constexpr const char* kOtherProcessUnknown = " (its process cannot be found)";
 inline constexpr const char* kNoLock = "; running without a lock on the data folder";
 
 }  // namespace game::CommandLineTexts
