@@ -49,8 +49,9 @@ inline constexpr const char* kFramesHelp =
 inline constexpr const char* kScreenshotHelp =
     "Play offscreen (no display needed) for --frames frames and write the last frame to FILE as a PNG";
 inline constexpr const char* kInputScriptHelp =
-    "Feed timed key, axis and pointer events from FILE (see engine/input/InputScript.h); in a ride also "
-    "presses of on-screen controls by name (see game/scenes/RideControlScript.h)";
+    "Feed timed key, axis and pointer events from FILE, a text file of at most 1 MiB (see "
+    "engine/input/InputScript.h); in a ride also presses of on-screen controls by name (see "
+    "game/scenes/RideControlScript.h)";
 inline constexpr const char* kEmptyFile = "the file name is empty";
 inline constexpr const char* kSeedHelp =
     "Seed every random stream with N (0 to 18446744073709551615), so a run can be played again "
