@@ -166,9 +166,11 @@ TEST_F(PlayerPrefsFaultTest, AStoreThatTakesNoWriteIsReadAndKeptAndLeftAsItIs) {
         const std::string original = testsupport::ReadFileBytes(file);
         {
             std::optional<FileSizeLimit> limit;
-            if (fault == NoWrite::FullDisk) ASSERT_TRUE(disk->FillLeaving(0));
-            if (fault == NoWrite::NoFileCanBeMade) ASSERT_TRUE(disk->UseUpFiles());
-            if (fault == NoWrite::FilesMayNotGrow) limit.emplace(0);
+            switch (fault) {
+                case NoWrite::FullDisk: ASSERT_TRUE(disk->FillLeaving(0)); break;
+                case NoWrite::NoFileCanBeMade: ASSERT_TRUE(disk->UseUpFiles()); break;
+                case NoWrite::FilesMayNotGrow: limit.emplace(0); break;
+            }
             logged.clear();
             EXPECT_FALSE(PlayerPrefs::Open(file));
             EXPECT_EQ(PlayerPrefs::Backing(), engine::PrefsBacking::Unavailable);
