@@ -1,5 +1,7 @@
 #include "engine/sdk/ServiceScenario.h"
 
+#include "engine/sdk/StandInTexts.h"
+
 namespace engine::sdk {
 
 namespace {
@@ -41,14 +43,14 @@ ResolvedAdBehaviour AdsScenario::Resolve(AdFormat format, const std::string& uni
     ResolvedAdBehaviour r;
     r.fill = b.fill.value_or(true);
     r.loadDelay = b.loadDelay.value_or(AdBehaviour::kDefaultLoadDelay);
-    r.loadError = b.loadError.value_or("No fill.");
+    r.loadError = b.loadError.value_or(StandInTexts::kNoFill);
     r.showError = b.showError.value_or("");
     r.watchTime = b.watchTime.value_or(DefaultWatchTime(format));
     r.closeAfter = b.closeAfter.value_or(r.watchTime);
     r.rewardEarned = b.rewardEarned.value_or(true);
     r.clicked = b.clicked.value_or(false);
     r.paidMicros = b.paidMicros.value_or(AdBehaviour::kDefaultPaidMicros);
-    r.currency = b.currency.value_or("USD");
+    r.currency = b.currency.value_or(StandInTexts::kDefaultCurrency);
     return r;
 }
 

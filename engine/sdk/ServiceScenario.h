@@ -35,16 +35,16 @@ struct ClockScenario {
 // How an advertisement of one format or unit behaves. Unset fields come from the format's
 // settings, then from the defaults below.
 struct AdBehaviour {
-    std::optional<bool> fill;              // default true
-    std::optional<double> loadDelay;       // default kDefaultLoadDelay
-    std::optional<std::string> loadError;  // the message of a load that does not fill
-    std::optional<std::string> showError;  // set: showing fails with this message
-    std::optional<double> watchTime;       // the panel's countdown; a rewarded ad earns at its end
-    std::optional<double> closeAfter;      // headless: closed this long after it opened (default: the watch time)
-    std::optional<bool> rewardEarned;      // headless: default true
-    std::optional<bool> clicked;           // headless: the player clicks it once it is open
-    std::optional<long long> paidMicros;   // the paid value's micros (default kDefaultPaidMicros)
-    std::optional<std::string> currency;   // default "USD"
+    std::optional<bool> fill{};              // default true
+    std::optional<double> loadDelay{};       // default kDefaultLoadDelay
+    std::optional<std::string> loadError{};  // the message of a load that does not fill
+    std::optional<std::string> showError{};  // set: showing fails with this message
+    std::optional<double> watchTime{};       // the panel's countdown; a rewarded ad earns at its end
+    std::optional<double> closeAfter{};      // headless: closed this long after it opened (default: the watch time)
+    std::optional<bool> rewardEarned{};      // headless: default true
+    std::optional<bool> clicked{};           // headless: the player clicks it once it is open
+    std::optional<long long> paidMicros{};   // the paid value's micros (default kDefaultPaidMicros)
+    std::optional<std::string> currency{};   // default "USD"
     bool operator==(const AdBehaviour&) const = default;
 
     static constexpr double kDefaultLoadDelay = 1.0;
@@ -73,10 +73,12 @@ struct AdapterScenario {
 };
 
 struct AdsScenario {
+    static constexpr const char* kDefaultAdapter = "StandInAdapter";
+    static constexpr const char* kAdapterReady = "Ready";
     double initDelay = 0.5;
     // False: initialisation completes without a status.
     bool initWithStatus = true;
-    std::vector<AdapterScenario> adapters{{"StandInAdapter", true, "Ready"}};
+    std::vector<AdapterScenario> adapters{{kDefaultAdapter, true, kAdapterReady}};
     std::map<AdFormat, AdBehaviour> formats;
     std::map<std::string, AdBehaviour> units;
     bool operator==(const AdsScenario&) const = default;

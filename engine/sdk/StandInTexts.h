@@ -12,8 +12,6 @@ inline constexpr const char* kAppAnalyticsFile = "app-analytics.jsonl";
 inline constexpr const char* kGameAnalyticsFile = "game-analytics.jsonl";
 
 // --- advertisements ---
-inline constexpr const char* kDefaultAdapter = "StandInAdapter";
-inline constexpr const char* kAdapterReady = "Ready";
 inline constexpr const char* kAdapterClass = "StandInAdapter";
 inline constexpr const char* kAdErrorDomain = "stand-in";
 inline constexpr const char* kNoFill = "No fill.";
