@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,7 +27,14 @@ protected:
 
     void Start(const engine::sdk::ServiceScenario& scenario = {},
                engine::sdk::ServiceMode mode = engine::sdk::ServiceMode::Headless) {
-        engine::sdk::Services::Start(scenario, mode, dir.Path());
+        engine::sdk::Services::Start(scenario, mode, dir->Path());
+    }
+    // A new installation: the engine's state and the data folder both go (a table's next row).
+    void Fresh(const engine::sdk::ServiceScenario& scenario = {},
+               engine::sdk::ServiceMode mode = engine::sdk::ServiceMode::Headless) {
+        ResetEngineState();
+        dir = std::make_unique<TempDir>();
+        Start(scenario, mode);
     }
     // A new run on the same data folder: the engine's state goes, the folder stays.
     void Restart(const engine::sdk::ServiceScenario& scenario = {},
@@ -49,7 +57,7 @@ protected:
         return lines;
     }
 
-    TempDir dir;
+    std::unique_ptr<TempDir> dir = std::make_unique<TempDir>();
 };
 
 }  // namespace testsupport

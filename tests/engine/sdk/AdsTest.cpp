@@ -69,8 +69,7 @@ TEST_F(AdsTest, ALoadFillsOrFailsAfterItsDelayEvenWithTimeStopped) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        testsupport::ResetEngineState();
-        Start(row.scenario);
+        Fresh(row.scenario);
         Time::timeScale = 0.0f;
         bool answered = false;
         double answeredAt = -1;
@@ -121,8 +120,7 @@ TEST_F(AdsTest, ARewardedAdOpensPaysEarnsAndClosesAsTheScenarioSays) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        testsupport::ResetEngineState();
-        Start(ScenarioBuilder().Unit("reward-unit", row.behaviour));
+        Fresh(ScenarioBuilder().Unit("reward-unit", row.behaviour));
         Time::timeScale = 1e-7f;  // the game paused underneath
         std::shared_ptr<RewardedAd> ad = LoadRewarded("reward-unit");
         ASSERT_NE(ad, nullptr);
