@@ -55,7 +55,6 @@ AdPanel* AdPanel::Open(const std::shared_ptr<FullScreenAd>& ad, double watchTime
     panel->showcase_->onClick.AddListener([weak] {
         if (auto a = weak.lock()) a->Click();
     });
-    Overlay::AddImage(Overlay::Fill(*showcase, "Shade"), Color::Hex(0x000000, 0.18f), SpriteId::GradientVertical);
     Overlay::AddText(Overlay::Rect(*showcase, "Slogan", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 30}, {700, 80}), T::kShowcase,
                      L::kShowcaseTextSize, L::kAdShowcaseText, TextAnchor::MiddleCenter, true);
     Overlay::AddText(Overlay::Rect(*showcase, "Detail", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {700, 40}),

@@ -63,15 +63,18 @@ void BannerStrip::Sync(BannerView& banner) {
     inner->SetOffsetMax({-3, -3});
     Overlay::AddImage(inner, L::kBanner);
     const float h = rect->sizeDelta().y;
-    RectTransform* badge = Overlay::Rect(*inner, "Badge", {0, 0.5f}, {0, 0.5f}, {10, 0}, {40, 24});
+    // A tall banner shows its badge in its corner and its label in its middle.
+    const bool tall = h >= 100;
+    RectTransform* badge = tall ? Overlay::Rect(*inner, "Badge", {0, 1}, {0, 1}, {10, -10}, {40, 24})
+                                : Overlay::Rect(*inner, "Badge", {0, 0.5f}, {0, 0.5f}, {10, 0}, {40, 24});
     Overlay::AddImage(badge, L::kBadge, SpriteId::Pill);
     Overlay::AddText(Overlay::Fill(*badge, "Text"), T::kAdBadge, 14, L::kBadgeText, TextAnchor::MiddleCenter, true);
     RectTransform* label = Overlay::Fill(*inner, "Label");
-    label->SetOffsetMin({60, 0});
-    label->SetOffsetMax({-8, 0});
-    Overlay::AddText(label, std::string(T::kAdTitle) + T::kDetailSeparator + T::kUnitPrefix + banner.unitId(),
-                     h >= 100 ? L::kBannerTextSize + 4 : L::kBannerTextSize, L::kTextLight,
-                     h >= 100 ? TextAnchor::MiddleCenter : TextAnchor::MiddleLeft, false, true);
+    label->SetOffsetMin({tall ? 16.0f : 60.0f, 0});
+    label->SetOffsetMax({tall ? -16.0f : -8.0f, 0});
+    Overlay::AddText(label, std::string(T::kAdTitle) + (tall ? T::kLineBreak : T::kDetailSeparator) + T::kUnitPrefix + banner.unitId(),
+                     tall ? L::kBannerTextSize + 4 : L::kBannerTextSize, L::kTextLight,
+                     tall ? TextAnchor::MiddleCenter : TextAnchor::MiddleLeft, false, true);
     strip = rect->gameObject()->AddComponent<BannerStrip>();
     strip->banner_ = banner.weak_from_this();
     auto* button = rect->gameObject()->AddComponent<Button>();

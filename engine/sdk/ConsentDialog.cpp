@@ -29,12 +29,4 @@ ConsentDialog* ConsentDialog::Open(std::function<void(ConsentAnswer)> onAnswer) 
 
 ConsentDialog* ConsentDialog::Current() { return Object::FindFirstObjectOfType<ConsentDialog>(); }
 
-void ConsentDialog::Answer(ConsentAnswer answer) {
-    if (!onAnswer_) return;
-    auto done = std::move(onAnswer_);
-    onAnswer_ = nullptr;
-    Object::Destroy(gameObject());
-    done(answer);
-}
-
 }  // namespace engine::sdk

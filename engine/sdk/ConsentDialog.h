@@ -3,7 +3,7 @@
 // with an accept and a refuse button.
 #include <functional>
 
-#include "engine/core/Component.h"
+#include "engine/sdk/AnswerDialog.h"
 #include "engine/sdk/ServiceScenario.h"
 
 namespace engine {
@@ -12,7 +12,7 @@ class Button;
 
 namespace engine::sdk {
 
-class ConsentDialog : public Component {
+class ConsentDialog : public AnswerDialog<ConsentAnswer> {
 public:
     // Opens the dialog; `onAnswer` gets the player's answer once, and the dialog closes.
     static ConsentDialog* Open(std::function<void(ConsentAnswer)> onAnswer);
@@ -23,9 +23,6 @@ public:
     Button* refuseButton() const { return refuse_; }
 
 private:
-    void Answer(ConsentAnswer answer);
-
-    std::function<void(ConsentAnswer)> onAnswer_;
     Button* accept_ = nullptr;
     Button* refuse_ = nullptr;
 };

@@ -34,12 +34,4 @@ PermissionDialog* PermissionDialog::Open(std::function<void(PermissionAnswer)> o
 
 PermissionDialog* PermissionDialog::Current() { return Object::FindFirstObjectOfType<PermissionDialog>(); }
 
-void PermissionDialog::Answer(PermissionAnswer answer) {
-    if (!onAnswer_) return;
-    auto done = std::move(onAnswer_);
-    onAnswer_ = nullptr;
-    Object::Destroy(gameObject());
-    done(answer);
-}
-
 }  // namespace engine::sdk

@@ -3,7 +3,7 @@
 // answers.
 #include <functional>
 
-#include "engine/core/Component.h"
+#include "engine/sdk/AnswerDialog.h"
 #include "engine/sdk/ServiceScenario.h"
 
 namespace engine {
@@ -12,7 +12,7 @@ class Button;
 
 namespace engine::sdk {
 
-class PermissionDialog : public Component {
+class PermissionDialog : public AnswerDialog<PermissionAnswer> {
 public:
     // Opens the dialog; `onAnswer` gets the player's answer once, and the dialog closes.
     static PermissionDialog* Open(std::function<void(PermissionAnswer)> onAnswer);
@@ -23,9 +23,6 @@ public:
     Button* neverButton() const { return never_; }
 
 private:
-    void Answer(PermissionAnswer answer);
-
-    std::function<void(PermissionAnswer)> onAnswer_;
     Button* allow_ = nullptr;
     Button* deny_ = nullptr;
     Button* never_ = nullptr;

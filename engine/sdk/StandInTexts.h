@@ -30,6 +30,7 @@ inline constexpr const char* kAppOpenName = "App open";
 inline constexpr const char* kBannerName = "Banner";
 inline constexpr const char* kUnitPrefix = "unit ";
 inline constexpr const char* kDetailSeparator = "  \xC2\xB7  ";
+inline constexpr const char* kLineBreak = "\n";
 inline constexpr const char* kShowcase = "Your advertisement here";
 // Followed by whole seconds and kSecondsSuffix.
 inline constexpr const char* kClosesIn = "Ends in ";
