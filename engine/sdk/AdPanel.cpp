@@ -85,8 +85,9 @@ AdPanel* AdPanel::Open(const std::shared_ptr<FullScreenAd>& ad, double watchTime
 
 void AdPanel::CloseFor(const FullScreenAd* ad) {
     for (AdPanel* panel : Object::FindObjectsOfType<AdPanel>()) {
-        const auto shown = panel->ad_.lock();
-        if (shown.get() == ad || shown == nullptr) Object::Destroy(panel->gameObject());
+        if (panel->ad_.get() != ad) continue;
+        panel->ad_.reset();
+        Object::Destroy(panel->gameObject());
     }
 }
 
@@ -98,14 +99,13 @@ void AdPanel::Update() {
     if (remaining_ <= 0.0) {
         remaining_ = 0.0;
         watched_ = true;
-        if (auto a = ad_.lock()) a->WatchEnded();
+        if (ad_) ad_->WatchEnded();
     }
     RefreshCountdown();
 }
 
 void AdPanel::RefreshCountdown() {
-    const auto ad = ad_.lock();
-    const bool rewarded = ad && ad->format() == AdFormat::Rewarded;
+    const bool rewarded = ad_ && ad_->format() == AdFormat::Rewarded;
     if (watched_) {
         countdown_->text = rewarded ? T::kRewardEarned : T::kMayClose;
         return;
@@ -115,6 +115,7 @@ void AdPanel::RefreshCountdown() {
 }
 
 void AdPanel::OnDestroy() {
+    ad_.reset();
     if (OpenPanel().Get() == this) OpenPanel() = nullptr;
 }
 

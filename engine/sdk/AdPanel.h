@@ -37,7 +37,8 @@ protected:
 private:
     void RefreshCountdown();
 
-    std::weak_ptr<FullScreenAd> ad_;
+    // The service keeps a shown advertisement until it closes, whoever else lets it go.
+    std::shared_ptr<FullScreenAd> ad_;
     double remaining_ = 0.0;
     bool watched_ = false;
     Button* closeButton_ = nullptr;
