@@ -10,7 +10,10 @@ namespace engine::sdk {
 
 namespace {
 void Put(nlohmann::ordered_json& into, const EventLines::Fields& fields) {
-    for (const auto& [name, value] : fields) std::visit([&into, &name](const auto& v) { into[name] = v; }, value);
+    for (const auto& field : fields) {
+        const std::string& name = field.first;
+        std::visit([&into, &name](const auto& v) { into[name] = v; }, field.second);
+    }
 }
 }  // namespace
 
