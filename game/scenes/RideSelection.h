@@ -14,8 +14,8 @@
 // every ride saves.
 #include <string>
 
+#include "game/resources/GameTypes.h"
 #include "game/scenes/RideRequest.h"
-#include "game/state/GameTypes.h"
 
 namespace game {
 

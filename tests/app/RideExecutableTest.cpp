@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "game/ride/ReviveManager.h"
+#include "game/ride/flow/ReviveManager.h"
 #include "tests/support/GameProcess.h"
 #include "tests/support/TempDir.h"
 
