@@ -16,12 +16,12 @@ PlayerProgress::Dates& PlayerProgress::DatesOfThisRun() {
     return *datesOfThisRun;
 }
 
-void PlayerProgress::EarnCash(int amount) {
+void PlayerProgressValues::EarnCash(int amount) {
     cash = Utility::SaturatingAdd(cash, amount);
     totalCashEarned = Utility::SaturatingAdd(totalCashEarned, amount);
 }
 
-void PlayerProgress::EarnGold(int amount) {
+void PlayerProgressValues::EarnGold(int amount) {
     gold = Utility::SaturatingAdd(gold, amount);
     totalGoldEarned = Utility::SaturatingAdd(totalGoldEarned, amount);
 }

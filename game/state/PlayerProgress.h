@@ -74,6 +74,11 @@ struct PlayerProgressValues {
     int rideStartCount = 0;
     int spareRideCounter2 = 0;
 
+    // Adds earnings to the balance and the same amount to the lifetime earnings, both held at
+    // the int limit rather than wrapping around.
+    void EarnCash(int amount);
+    void EarnGold(int amount);
+
     bool operator==(const PlayerProgressValues&) const = default;
 };
 
@@ -142,10 +147,9 @@ struct PlayerProgress {
     // at every ride start. Never loaded.
     static engine::DateTime& runStartDate();
 
-    // Adds earnings to the balance and the same amount to the lifetime earnings, both held at
-    // the int limit rather than wrapping around.
-    static void EarnCash(int amount);
-    static void EarnGold(int amount);
+    // Earnings of the profile (see PlayerProgressValues::EarnCash).
+    static void EarnCash(int amount) { values.EarnCash(amount); }
+    static void EarnGold(int amount) { values.EarnGold(amount); }
 
     // Takes the dates of this run from the wall clock, unless they were taken already. Start-up
     // calls it when it first fills the profile, so both dates are the launch time for every
