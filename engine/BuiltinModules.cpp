@@ -3,6 +3,7 @@
 #include "engine/anim/AnimModule.h"
 #include "engine/app/AppModule.h"
 #include "engine/audio/AudioModule.h"
+#include "engine/backend/AudioPlaybackModule.h"
 #include "engine/core/CoreModule.h"
 #include "engine/input/InputModule.h"
 #include "engine/particles/ParticleModule.h"
@@ -23,6 +24,7 @@ void RegisterBuiltinModules() {
     Modules::Register(ParticleModule());
     Modules::Register(RenderModule());
     Modules::Register(AudioModule());
+    Modules::Register(AudioPlaybackModule());
     Modules::Register(UIModule());
     Modules::Register(TweenModule());
 }

@@ -5,7 +5,7 @@
 // Escape also presses the back key. Key repeats are not presses.
 #include <SDL2/SDL.h>
 
-#include "engine/input/GameControllers.h"
+#include "engine/backend/GameControllers.h"
 #include "engine/input/KeyCode.h"
 #include "engine/math/Vector2.h"
 

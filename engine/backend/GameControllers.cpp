@@ -1,4 +1,4 @@
-#include "engine/input/GameControllers.h"
+#include "engine/backend/GameControllers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,13 +11,11 @@ namespace engine {
 
 namespace {
 
-constexpr const char* kAxisNames[SDL_CONTROLLER_AXIS_MAX] = {"Horizontal",    "Vertical",    "RightHorizontal",
-                                                             "RightVertical", "LeftTrigger", "RightTrigger"};
-constexpr const char* kButtonNames[] = {"A",         "B",          "X",            "Y",
-                                        "Back",      "Guide",      "Start",        "LeftStick",
-                                        "RightStick", "LeftShoulder", "RightShoulder", "DPadUp",
-                                        "DPadDown",  "DPadLeft",   "DPadRight"};
-constexpr int kButtonCount = static_cast<int>(sizeof kButtonNames / sizeof kButtonNames[0]);
+constexpr const auto& kAxisNames = ControllerNames::kAxes;
+constexpr const auto& kButtonNames = ControllerNames::kButtons;
+static_assert(kAxisNames.size() == SDL_CONTROLLER_AXIS_MAX, "one name for each of SDL's controller axes");
+static_assert(kButtonNames.size() == SDL_CONTROLLER_BUTTON_DPAD_RIGHT + 1, "SDL's controller buttons up to the d-pad");
+constexpr int kButtonCount = static_cast<int>(kButtonNames.size());
 
 }  // namespace
 
