@@ -16,12 +16,38 @@ Collider::Collider() { detail::PhysicsWorld::Get().Register(this); }
 
 Collider::Collider(const Collider& other)
     : Component(other),
-      isTrigger(other.isTrigger),
-      center(other.center),
-      friction(other.friction),
-      bounciness(other.bounciness) {
+      isTrigger_(other.isTrigger_),
+      center_(other.center_),
+      friction_(other.friction_),
+      bounciness_(other.bounciness_) {
     detail::PhysicsWorld::Get().Register(this);
 }
+
+void Collider::SetTrigger(bool trigger) {
+    if (trigger == isTrigger_) return;
+    isTrigger_ = trigger;
+    ShapeChanged();
+}
+
+void Collider::SetCenter(const Vector3& center) {
+    if (center == center_) return;
+    center_ = center;
+    ShapeChanged();
+}
+
+void Collider::SetFriction(float friction) {
+    if (friction == friction_) return;
+    friction_ = friction;
+    ShapeChanged();
+}
+
+void Collider::SetBounciness(float bounciness) {
+    if (bounciness == bounciness_) return;
+    bounciness_ = bounciness;
+    ShapeChanged();
+}
+
+void Collider::ShapeChanged() { detail::PhysicsWorld::Get().ColliderChanged(this); }
 
 Collider::~Collider() { detail::PhysicsWorld::Get().Unregister(this); }
 
@@ -51,12 +77,12 @@ void Collider::WorldBoundingSphere(Vector3& centre, float& radius) const {
     // its pose too; the stamp covers which body that is.
     const std::uint64_t version = transform().worldVersion();
     const std::uint64_t epoch = Object::StructureEpoch();
-    if (sphere_.version == version && sphere_.epoch == epoch && sphere_.trigger == isTrigger && sphere_.shape == s) {
+    if (sphere_.version == version && sphere_.epoch == epoch && sphere_.trigger == isTrigger_ && sphere_.shape == s) {
         centre = sphere_.centre;
         radius = sphere_.radius;
         return;
     }
-    const Rigidbody* body = isTrigger ? nullptr : attachedRigidbody();
+    const Rigidbody* body = isTrigger_ ? nullptr : attachedRigidbody();
     const Transform& owner = body != nullptr ? body->transform() : transform();
     const detail::Pose pose = detail::Compose(detail::PoseOf(owner), detail::PoseInOwner(transform(), owner, s.center));
     const Vector3 scale = detail::ChainScale(transform());
@@ -73,10 +99,12 @@ void Collider::WorldBoundingSphere(Vector3& centre, float& radius) const {
         }
         case ColliderShape::Type::Plane: radius = std::numeric_limits<float>::infinity(); break;
     }
-    sphere_ = Sphere{version, epoch, s, isTrigger, centre, radius};
+    sphere_ = Sphere{version, epoch, s, isTrigger_, centre, radius};
 }
 
 void Collider::OnEnable() { detail::PhysicsWorld::Get().MarkStructureDirty(); }
 void Collider::OnDisable() { detail::PhysicsWorld::Get().MarkStructureDirty(); }
+void Collider::OnStructureChanged() { detail::PhysicsWorld::Get().MarkMembershipStale(); }
+void Collider::OnLayerChanged() { ShapeChanged(); }
 
 }  // namespace engine

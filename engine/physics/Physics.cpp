@@ -163,6 +163,8 @@ void Physics::SyncTransforms() { PhysicsWorld::Get().Sync(); }
 
 void Physics::Simulate(float step) { PhysicsWorld::Get().Step(step); }
 
+PhysicsStepStats Physics::lastStepStats() { return PhysicsWorld::Get().lastStepStats(); }
+
 void Physics::Reset() { PhysicsWorld::Get().Reset(); }
 
 }  // namespace engine

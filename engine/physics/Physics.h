@@ -20,6 +20,16 @@ class Collider;
 // Whether a ray cast reports trigger colliders.
 enum class TriggerQuery { UseGlobal, Ignore, Collide };
 
+// What the physics world had to look at for one step, counted from the end of the step before
+// (the syncs before FixedUpdate and for queries included). The world looks only at what changed:
+// with nothing changed, a step examines no collider and no body.
+struct PhysicsStepStats {
+    int structurePasses = 0;    // passes over every collider and body (the structure changed)
+    int collidersExamined = 0;  // colliders whose volumes were built and compared again
+    int bodiesExamined = 0;     // bodies whose settings were compared again
+    int posesExamined = 0;      // proxies whose transforms had gone stale
+};
+
 class Physics {
 public:
     static constexpr int kLayerCount = 32;
@@ -66,6 +76,9 @@ public:
 
     // One fixed step of the world, with its callbacks, as the frame loop runs it.
     static void Simulate(float step);
+
+    // What the last step looked at.
+    static PhysicsStepStats lastStepStats();
 
     // Back to start-up settings with an empty world (the physics module's reset).
     static void Reset();

@@ -31,9 +31,9 @@ protected:
         bike->SetEnabled(false);
         // The body the traffic's rays meet: as wide as the bike's half width says, a rider high.
         auto* body = object->AddComponent<engine::BoxCollider>();
-        body->isTrigger = true;
-        body->size = {2.0f * bike->halfWidth, kBikeBodyHeight, kBikeBodyLength};
-        body->center = {0.0f, kBikeBodyHeight * 0.5f, 0.0f};
+        body->SetTrigger(true);
+        body->SetSize({2.0f * bike->halfWidth, kBikeBodyHeight, kBikeBodyLength});
+        body->SetCenter({0.0f, kBikeBodyHeight * 0.5f, 0.0f});
         return bike;
     }
 

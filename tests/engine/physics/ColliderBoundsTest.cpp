@@ -32,8 +32,8 @@ TEST_F(ColliderBoundsTest, EveryPointARayMeetsLiesInsideTheSphere) {
     };
     const auto offCentreBox = [](engine::Object& o) -> engine::Collider* {
         auto* box = o.AddComponent<engine::BoxCollider>();
-        box->size = {4.0f, 1.0f, 0.5f};
-        box->center = {1.0f, -0.5f, 2.0f};
+        box->SetSize({4.0f, 1.0f, 0.5f});
+        box->SetCenter({1.0f, -0.5f, 2.0f});
         return box;
     };
     const Row rows[] = {
@@ -46,17 +46,17 @@ TEST_F(ColliderBoundsTest, EveryPointARayMeetsLiesInsideTheSphere) {
         {"a sphere scaled by a parent",
          [](engine::Object& o) {
              auto* sphere = o.AddComponent<engine::SphereCollider>();
-             sphere->radius = 0.75f;
-             sphere->center = {0.0f, 1.0f, 0.0f};
+             sphere->SetRadius(0.75f);
+             sphere->SetCenter({0.0f, 1.0f, 0.0f});
              return sphere;
          },
          {2.0f, 2.0f, 2.0f}, {1.0f, 1.0f, 1.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, 90.0f, 0.0f}},
         {"a capsule along x, turned and stretched",
          [](engine::Object& o) {
              auto* capsule = o.AddComponent<engine::CapsuleCollider>();
-             capsule->radius = 0.4f;
-             capsule->height = 3.0f;
-             capsule->direction = 0;
+             capsule->SetRadius(0.4f);
+             capsule->SetHeight(3.0f);
+             capsule->SetDirection(0);
              return capsule;
          },
          {1.0f, 1.0f, 1.0f}, {2.0f, 1.0f, 1.0f}, {10.0f, 20.0f, 30.0f}, {0.0f, 0.0f, 60.0f}},
@@ -75,7 +75,7 @@ TEST_F(ColliderBoundsTest, EveryPointARayMeetsLiesInsideTheSphere) {
         child->transform().SetLocalPosition({0.5f, 0.0f, 1.0f});
         child->transform().SetLocalScale(row.localScale);
         child->transform().SetLocalEulerAngles(row.localAngles);
-        if (row.partOfParentsBody) parent->AddComponent<engine::Rigidbody>()->isKinematic = true;
+        if (row.partOfParentsBody) parent->AddComponent<engine::Rigidbody>()->SetKinematic(true);
         engine::Collider* collider = row.make(*child);
         Vector3 centre;
         float radius = 0.0f;
@@ -105,13 +105,13 @@ TEST_F(ColliderBoundsTest, SimpleVolumesGetTheirExactSphere) {
     engine::Object* object = engine::Object::Create("Volumes");
     object->transform().SetPosition({1.0f, 2.0f, 3.0f});
     auto* box = object->AddComponent<engine::BoxCollider>();
-    box->size = {2.0f, 2.0f, 2.0f};
+    box->SetSize({2.0f, 2.0f, 2.0f});
     auto* sphere = object->AddComponent<engine::SphereCollider>();
-    sphere->radius = 0.5f;
-    sphere->center = {0.0f, 1.0f, 0.0f};
+    sphere->SetRadius(0.5f);
+    sphere->SetCenter({0.0f, 1.0f, 0.0f});
     auto* capsule = object->AddComponent<engine::CapsuleCollider>();
-    capsule->radius = 0.5f;
-    capsule->height = 4.0f;
+    capsule->SetRadius(0.5f);
+    capsule->SetHeight(4.0f);
     const struct {
         const engine::Collider* collider;
         Vector3 centre;
@@ -147,7 +147,7 @@ TEST_F(ColliderBoundsTest, TheSphereAndTheBodyFollowEveryChangeAfterTheyWereTake
         s.volume->transform().SetParent(&s.middle->transform(), false);
         s.volume->transform().SetLocalPosition({0.0f, 0.0f, 1.0f});
         s.box = s.volume->AddComponent<engine::BoxCollider>();
-        s.box->size = {2.0f, 2.0f, 2.0f};
+        s.box->SetSize({2.0f, 2.0f, 2.0f});
         return s;
     };
     const float root3 = std::sqrt(3.0f);
@@ -165,22 +165,22 @@ TEST_F(ColliderBoundsTest, TheSphereAndTheBodyFollowEveryChangeAfterTheyWereTake
          {1, 0, 2},
          2 * root3,
          nullptr},
-        {"the box grows", [](Scene& s) { s.box->size = {4, 4, 4}; }, {1, 0, 1}, 2 * root3, nullptr},
-        {"the box's centre moves", [](Scene& s) { s.box->center = {0, 1, 0}; }, {1, 1, 1}, root3, nullptr},
+        {"the box grows", [](Scene& s) { s.box->SetSize({4, 4, 4}); }, {1, 0, 1}, 2 * root3, nullptr},
+        {"the box's centre moves", [](Scene& s) { s.box->SetCenter({0, 1, 0}); }, {1, 1, 1}, root3, nullptr},
         {"the volume leaves its parents",
          [](Scene& s) { s.volume->transform().SetParent(nullptr, false); },
          {0, 0, 1},
          root3,
          nullptr},
         {"a body is added above it",
-         [](Scene& s) { s.middle->AddComponent<engine::Rigidbody>()->isKinematic = true; },
+         [](Scene& s) { s.middle->AddComponent<engine::Rigidbody>()->SetKinematic(true); },
          {1, 0, 1},
          root3,
          "Middle"},
         {"a nearer body is added, then the farther one switched off",
          [](Scene& s) {
-             s.top->AddComponent<engine::Rigidbody>()->isKinematic = true;
-             s.volume->AddComponent<engine::Rigidbody>()->isKinematic = true;
+             s.top->AddComponent<engine::Rigidbody>()->SetKinematic(true);
+             s.volume->AddComponent<engine::Rigidbody>()->SetKinematic(true);
              s.volume->GetComponent<engine::Rigidbody>()->SetEnabled(false);
          },
          {1, 0, 1},
@@ -188,7 +188,7 @@ TEST_F(ColliderBoundsTest, TheSphereAndTheBodyFollowEveryChangeAfterTheyWereTake
          "Top"},
         {"the only body's object is switched off",
          [](Scene& s) {
-             s.top->AddComponent<engine::Rigidbody>()->isKinematic = true;
+             s.top->AddComponent<engine::Rigidbody>()->SetKinematic(true);
              s.top->transform().SetPosition({0, 5, 0});
              s.top->SetActive(false);
          },

@@ -38,7 +38,7 @@ protected:
         Object* ball = Object::Create("Forty");
         ball->SetLayer(1);
         ball->transform().SetPosition({0, 0, 40});
-        ball->AddComponent<engine::SphereCollider>()->radius = 1.0f;
+        ball->AddComponent<engine::SphereCollider>()->SetRadius(1.0f);
         testsupport::AddBody(ball, BodyType::Dynamic);
         MakeBox("Twenty", {0, 0, 20}, {2, 2, 1}, BodyType::None, true, 2);
     }
@@ -146,7 +146,7 @@ TEST_F(RaycastTest, EachColliderOfABodyIsItsOwnHit) {
     MakeBox("Cab", {0, 0, 4}, {2, 2, 1}, BodyType::None, false, 0, &truck->transform());
     MakeBox("Trailer", {0, 0, 8}, {2, 2, 4}, BodyType::None, false, 0, &truck->transform());
     auto* own = truck->AddComponent<engine::BoxCollider>();
-    own->center = {0, 0, 14};
+    own->SetCenter({0, 0, 14});
     const auto hits = Physics::RaycastAll({0, 0, 0}, {0, 0, 1});
     EXPECT_EQ(Names(hits), (Strings{"Cab", "Trailer", "Truck"}));
     for (const RaycastHit& h : hits) EXPECT_EQ(h.rigidbody, truck->GetComponent<engine::Rigidbody>());
@@ -211,7 +211,7 @@ TEST_F(RaycastTest, ACollidersBodyAndTriggerFlagAreTakenAtEveryStep) {
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
     EXPECT_EQ(hit.rigidbody, towBody);
 
-    cab->GetComponent<engine::BoxCollider>()->isTrigger = true;
+    cab->GetComponent<engine::BoxCollider>()->SetTrigger(true);
     engine::HeadlessDriver::Step(0.02f);
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, std::numeric_limits<float>::infinity(),
                                   Physics::AllLayers, TriggerQuery::Ignore));
