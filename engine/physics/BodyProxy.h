@@ -95,6 +95,7 @@ public:
     WatchRecord* watch = nullptr;
     bool ownerGone = false;  // the owner transform was destroyed: made again at the next pass
     bool poseListed = false;
+    bool boundsListed = false;  // given a pose before a step, its bounds left to the step
     bool insertionListed = false;
     bool partsListed = false;
     // The Bullet frame relative to the owner's pose: the centre of mass for a compound, the

@@ -75,7 +75,7 @@ std::vector<RaycastHit> Cast(const Vector3& origin, const Vector3& direction, fl
     if (!Finite(origin) || !Finite(direction) || dir.SqrMagnitude() == 0.0f || !(maxDistance > 0.0f)) return out;
     const float length = std::min(maxDistance, Physics::kMaxRayLength);
     PhysicsWorld& world = PhysicsWorld::Get();
-    world.SyncForQuery();
+    world.SyncForQuery(static_cast<std::uint32_t>(layerMask));
     btDiscreteDynamicsWorld* dynamics = world.dynamics();
     if (dynamics == nullptr) return out;
     const bool hitTriggers = triggers == TriggerQuery::Collide ||

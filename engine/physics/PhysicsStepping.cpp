@@ -99,7 +99,10 @@ void PhysicsWorld::Step(float dt) {
     ApplyForces();
     CaptureStepMotion(dt);
     dynamics_->stepSimulation(dt, 0, dt);
-    boundsStale_ = false;  // the step took every awake volume's bounds
+    // The step took every awake volume's bounds.
+    for (BodyProxy* p : staleBounds_) p->boundsListed = false;
+    staleBounds_.clear();
+    staleBoundsLayers_ = 0;
     WriteBack();
     contacts_.Collect(*dispatcher_);
     lastStats_ = stats_;

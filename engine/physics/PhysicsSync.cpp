@@ -87,7 +87,7 @@ void PhysicsWorld::OnTransformDestroyed(Transform& t, void* cookie) {
 
 void PhysicsWorld::TakeNews() {
     if (pendingWatches_.empty()) return;
-    std::vector<WatchRecord*> news;
+    std::vector<WatchRecord*>& news = newsScratch_;
     news.swap(pendingWatches_);
     for (WatchRecord* r : news) {
         r->pending = false;
@@ -102,14 +102,31 @@ void PhysicsWorld::TakeNews() {
         for (ColliderEntry* e : r->colliders)
             if (rescaled || (e->inBody && e->owner != nullptr && &e->owner->transform() != &t)) ListCollider(*e);
     }
+    news.clear();
 }
 
 // --- poses --------------------------------------------------------------------------------------
 
-void PhysicsWorld::SyncPoses(bool beforeStep) {
+void PhysicsWorld::SyncPoses(bool beforeStep, std::uint32_t layers) {
     if (poseDirty_.empty()) return;
-    std::vector<BodyProxy*> listed;
-    listed.swap(poseDirty_);
+    const bool all = layers == kAllLayers;
+    if (!all && (poseDirtyLayers_ & layers) == 0) return;
+    std::vector<BodyProxy*>& listed = posesScratch_;
+    if (all) {
+        listed.swap(poseDirty_);
+        poseDirtyLayers_ = 0;
+    } else {
+        // What the query can meet comes in now; the rest waits for the next sync.
+        poseDirtyLayers_ = 0;
+        std::erase_if(poseDirty_, [&](BodyProxy* p) {
+            if ((p->layerBits & layers) != 0) {
+                listed.push_back(p);
+                return true;
+            }
+            poseDirtyLayers_ |= p->layerBits;
+            return false;
+        });
+    }
     // In the order the proxies were made, as a pass over them all would go.
     std::sort(listed.begin(), listed.end(), [](const BodyProxy* a, const BodyProxy* b) { return a->serial < b->serial; });
     bool moved = false;  // a static collider moved
@@ -151,11 +168,13 @@ void PhysicsWorld::SyncPoses(bool beforeStep) {
         // brings them up to date first.
         if (!p.inWorld) continue;
         if (beforeStep && p.object()->isActive()) {
-            boundsStale_ = true;
+            staleBoundsLayers_ |= p.layerBits;
+            ListOnce(p.boundsListed, staleBounds_, &p);
         } else {
             dynamics_->updateSingleAabb(p.object());
         }
     }
+    listed.clear();
     if (moved) WakePartners();
 }
 
@@ -187,17 +206,25 @@ void PhysicsWorld::SyncForFixedUpdate() {
     }
 }
 
-void PhysicsWorld::SyncForQuery() {
+void PhysicsWorld::SyncForQuery(std::uint32_t layers) {
     if (structureDirty_ || tableDirty_) {
         Sync();
     } else if (dynamics_) {
         TakeNews();
-        SyncPoses();
+        SyncPoses(false, layers);
     }
-    if (boundsStale_ && dynamics_) {
-        dynamics_->updateAabbs();
-        boundsStale_ = false;
-    }
+    if (staleBounds_.empty() || !dynamics_ || (layers != kAllLayers && (staleBoundsLayers_ & layers) == 0)) return;
+    // The bounds a query can meet are brought up to date; the rest are left to the step.
+    staleBoundsLayers_ = 0;
+    std::erase_if(staleBounds_, [&](BodyProxy* p) {
+        if (layers != kAllLayers && (p->layerBits & layers) == 0) {
+            staleBoundsLayers_ |= p->layerBits;
+            return false;
+        }
+        dynamics_->updateSingleAabb(p->object());
+        p->boundsListed = false;
+        return true;
+    });
 }
 
 }  // namespace engine::detail

@@ -55,14 +55,6 @@ btScalar AverageRestitution(const btCollisionObject* a, const btCollisionObject*
     return (a->getRestitution() + b->getRestitution()) * 0.5f;
 }
 
-// Puts an item on a list of what to look at, once: its flag says it is there.
-template <class T>
-void ListOnce(bool& listed, std::vector<T*>& list, T* item) {
-    if (listed) return;
-    listed = true;
-    list.push_back(item);
-}
-
 }  // namespace
 
 PhysicsWorld& PhysicsWorld::Get() {
@@ -155,7 +147,10 @@ void PhysicsWorld::BodyChanged(Rigidbody* rb, bool kind) {
 void PhysicsWorld::ForcesQueued(Rigidbody* rb) { ListOnce(rb->forcesListed_, forcedBodies_, rb); }
 void PhysicsWorld::ListCollider(ColliderEntry& e) { ListOnce(e.listed, listedColliders_, &e); }
 void PhysicsWorld::ListBody(Rigidbody* rb) { ListOnce(rb->settingsListed_, listedBodies_, rb); }
-void PhysicsWorld::ListPose(BodyProxy& p) { ListOnce(p.poseListed, poseDirty_, &p); }
+void PhysicsWorld::ListPose(BodyProxy& p) {
+    poseDirtyLayers_ |= p.layerBits;
+    ListOnce(p.poseListed, poseDirty_, &p);
+}
 void PhysicsWorld::ListInsertion(BodyProxy& p) { ListOnce(p.insertionListed, insertions_, &p); }
 
 void PhysicsWorld::ListStaleParts(BodyProxy& p) {
@@ -165,11 +160,12 @@ void PhysicsWorld::ListStaleParts(BodyProxy& p) {
 
 void PhysicsWorld::Unlist(BodyProxy& p) {
     if (p.poseListed) std::erase(poseDirty_, &p);
+    if (p.boundsListed) std::erase(staleBounds_, &p);
     if (p.insertionListed) std::erase(insertions_, &p);
     if (p.partsListed) std::erase(staleParts_, &p);
     if (p.wakePartners) std::erase(wakeList_, &p);
     std::erase(freshBodies_, &p);
-    p.poseListed = p.insertionListed = p.partsListed = p.wakePartners = false;
+    p.poseListed = p.boundsListed = p.insertionListed = p.partsListed = p.wakePartners = false;
     proxyListsStale_ = true;
 }
 
@@ -305,6 +301,8 @@ void PhysicsWorld::Reset() {
         if (transform != nullptr) record->transform->RemoveWatcher(this, record.get());
     watches_.clear();
     pendingWatches_.clear();
+    staleBounds_.clear();
+    poseDirtyLayers_ = staleBoundsLayers_ = 0;
     listedColliders_.clear();
     listedBodies_.clear();
     forcedBodies_.clear();
@@ -325,7 +323,6 @@ void PhysicsWorld::Reset() {
     tableDirty_ = false;
     jointsDirty_ = true;
     appliedStep_ = -1.0f;
-    boundsStale_ = false;
     stats_ = lastStats_ = PhysicsStepStats{};
 }
 

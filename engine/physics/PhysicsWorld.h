@@ -42,6 +42,14 @@ namespace engine::detail {
 
 struct WatchRecord;
 
+// Puts an item on a list of what to look at, once: its flag says it is there.
+template <class T>
+void ListOnce(bool& listed, std::vector<T*>& list, T* item) {
+    if (listed) return;
+    listed = true;
+    list.push_back(item);
+}
+
 // What the world keeps of one collider.
 struct ColliderEntry {
     Collider* collider = nullptr;
@@ -93,8 +101,9 @@ public:
 
     // Everything: activity, membership, shapes, settings, poses, joints.
     void Sync();
-    // Poses only, unless the structure is marked (for queries between steps).
-    void SyncForQuery();
+    // Poses only, unless the structure is marked (for queries between steps): the poses and
+    // bounds of what a query on these layers can meet.
+    void SyncForQuery(std::uint32_t layers);
     // Before the fixed step's FixedUpdate: kinematic bodies follow their transforms, and what
     // joined or left the scene is brought in; settings and shapes wait for the step's own Sync.
     void SyncForFixedUpdate();
@@ -142,7 +151,9 @@ private:
     void SyncInsertions();
     // Before a step, the volumes' bounds are left to the step.
     void SyncAll(bool beforeStep);
-    void SyncPoses(bool beforeStep = false);
+    // The poses of the listed proxies on these layers (all of them by default).
+    void SyncPoses(bool beforeStep = false, std::uint32_t layers = kAllLayers);
+    static constexpr std::uint32_t kAllLayers = ~0u;
     void SyncJoints();
     void ApplyForces();
     void CaptureStepMotion(float dt);
@@ -241,6 +252,14 @@ private:
     std::vector<BodyProxy*> wakeList_;
     std::unordered_map<const Transform*, std::unique_ptr<WatchRecord>> watches_;
     std::vector<WatchRecord*> pendingWatches_;
+    std::vector<BodyProxy*> staleBounds_;
+    // The layers of the proxies on poseDirty_ and staleBounds_ (or more): a query on none of
+    // them has nothing to bring in.
+    std::uint32_t poseDirtyLayers_ = 0;
+    std::uint32_t staleBoundsLayers_ = 0;
+    // Room the lists are worked through in, kept from one sync to the next.
+    std::vector<WatchRecord*> newsScratch_;
+    std::vector<BodyProxy*> posesScratch_;
     // Body proxies and the singles that move with a body; dynamic bodies parents first.
     std::vector<BodyProxy*> moving_;
     std::vector<BodyProxy*> writeOrder_;
@@ -258,8 +277,6 @@ private:
     // Object::StructureEpoch at the last full sync: before a fixed step's FixedUpdate everything
     // is synced when the scene's structure moved on since.
     std::uint64_t syncedEpoch_ = 0;
-    // Poses were given to awake volumes whose bounds were left for the next step.
-    bool boundsStale_ = false;
     PhysicsStepStats stats_;
     PhysicsStepStats lastStats_;
 };
