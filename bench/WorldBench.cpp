@@ -38,8 +38,8 @@ void BM_WorldFrameAtPeakTraffic(benchmark::State& state) {
     bike->maxSpeed = 60.0f;
     bike->curSpeed = kBikeSpeed;
     auto* body = bikeObject->AddComponent<engine::BoxCollider>();
-    body->isTrigger = true;
-    body->size = {4.0f, 1.6f, 2.4f};
+    body->SetTrigger(true);
+    body->SetSize({4.0f, 1.6f, 2.4f});
 
     const RideWorld world = RideWorldBuilder::Build(Location::Highway);
     world.traffic->SelectRoadBlock(RideTexts::kRoadBlockTwoWay);
