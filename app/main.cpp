@@ -7,6 +7,7 @@
 // Exit codes: see app::CommandLine (0 done, 1 the save failed, 2 refused command line, input
 // script or ride, or no data folder, 3 the data folder is in use by another running copy, 4 the
 // screenshot asked for was not written).
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
@@ -59,13 +60,16 @@ bool TakeDataFolder(const std::string& dataDir, engine::DataDirectoryLock& lock)
             return true;
         case engine::DataDirectoryLock::Result::HeldElsewhere: break;
     }
-    char process[64] = "";
+    char process[64];
     if (const long pid = engine::DataDirectoryLock::HolderProcessId(dataDir); pid > 0) {
         std::snprintf(process, sizeof process, Texts::kOtherProcess, pid);
+    } else {
+        std::snprintf(process, sizeof process, "%s", Texts::kOtherProcessUnknown);
     }
-    char message[1024];
-    std::snprintf(message, sizeof message, Texts::kDataDirInUse, engine::PrintableText::Quoted(dataDir).c_str(),
-                  process);
+    const std::string folder = engine::PrintableText::Quoted(dataDir);
+    std::string message(folder.size() + 512, '\0');
+    const int length = std::snprintf(message.data(), message.size(), Texts::kDataDirInUse, folder.c_str(), process);
+    message.resize(std::min(static_cast<std::size_t>(std::max(length, 0)), message.size() - 1));
     PrintMessage(message);
     return false;
 }
@@ -113,7 +117,7 @@ int RunFirstScene(const app::CommandLineOptions& options) {
     const bool saved = game::HeadlessRun::ApplyEarnings(options.addCash, options.addGold);
     std::fputs(game::HeadlessRun::Summary(outcome.framesRun, options.addCash, options.addGold, saved).c_str(), stdout);
     std::fflush(stdout);
-    if (!saved) return CommandLine::kExitNotSaved;
+    if (!saved || engine::PlayerPrefs::LastSaveFailed()) return CommandLine::kExitNotSaved;
     return outcome.ok ? CommandLine::kExitOk : CommandLine::kExitRunFailed;
 }
 
@@ -154,7 +158,7 @@ int RunRide(const app::CommandLineOptions& options, std::uint64_t seed) {
     const game::RideSummary summary = game::RideSummary::Collect(runner, outcome.framesRun, run.frames, seed);
     std::fputs(game::HeadlessRide::Report(summary).c_str(), stdout);
     std::fflush(stdout);
-    if (!earningsSaved || !game::HeadlessRun::StoreKeepsSaves()) return CommandLine::kExitNotSaved;
+    if (!earningsSaved || !game::HeadlessRun::EverythingSaved()) return CommandLine::kExitNotSaved;
     return outcome.ok ? CommandLine::kExitOk : CommandLine::kExitRunFailed;
 }
 

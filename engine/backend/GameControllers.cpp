@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "engine/input/ControllerNames.h"
 #include "engine/input/Input.h"
 
 namespace engine {

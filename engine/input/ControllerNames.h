@@ -1,6 +1,7 @@
 #pragma once
 // The names under which a game controller's sticks, triggers and buttons reach Input's named
-// axes and buttons (the desktop backend feeds them from every connected controller):
+// axes and buttons (the desktop backend feeds them from every connected controller; input
+// scripts may set the axes):
 //   axes    Horizontal, Vertical (left stick, up is +1), RightHorizontal, RightVertical,
 //           LeftTrigger, RightTrigger (0..1)
 //   buttons A, B, X, Y, Back, Guide, Start, LeftStick, RightStick, LeftShoulder, RightShoulder,
