@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/resources/RideTexts.h"
+#include "game/resources/RideTypes.h"
 #include "game/ride/bike/BikeController.h"
 #include "game/ride/traffic/AutoPilot.h"
 #include "game/ride/traffic/TransportCorporation.h"
@@ -33,6 +34,7 @@ void BM_WorldFrameAtPeakTraffic(benchmark::State& state) {
 
     engine::Object* bikeObject = engine::Object::Create("Bike");
     bikeObject->SetTag(RideTexts::kPlayerTag);
+    bikeObject->SetLayer(kBikeBodyLayer);
     auto* bike = bikeObject->AddComponent<BikeController>();
     bike->SetEnabled(false);
     bike->maxSpeed = 60.0f;

@@ -63,10 +63,6 @@ public:
     // (a plane is always one).
     Rigidbody* attachedRigidbody() const;
 
-    // A sphere, in world space, that holds the whole volume where its transform has it now (a
-    // quick test of what a ray or a query cannot reach); a plane's is endless.
-    void WorldBoundingSphere(Vector3& centre, float& radius) const;
-
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -85,15 +81,6 @@ private:
     // The last answer of attachedRigidbody, with the structure stamp it came from.
     mutable Rigidbody* body_ = nullptr;
     mutable std::uint64_t bodyEpoch_ = 0;  // 0: not worked out yet (the stamp starts above it)
-    struct Sphere {
-        std::uint64_t version = 0;
-        std::uint64_t epoch = 0;
-        ColliderShape shape;
-        bool trigger = false;
-        Vector3 centre;
-        float radius = 0.0f;
-    };
-    mutable Sphere sphere_;
 };
 
 }  // namespace engine
