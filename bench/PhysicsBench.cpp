@@ -5,8 +5,9 @@
 // BM_PhysicsStepOfABusyRide: the rider tumbling on the road and the 40 ray casts the oncoming
 // traffic makes to look for the bike, every step.
 // BM_PhysicsStepWithTrafficLooking: one fixed step as the traffic drives it: each vehicle moves
-// and then casts the three rays an oncoming vehicle looks for the bike with (so every query
-// finds one vehicle moved since the last), then the world steps.
+// and then casts the three rays an oncoming vehicle looks for the bike with, on the bike's layer
+// (so every query finds one vehicle moved since the last, which it cannot meet), then the world
+// steps.
 // BM_PhysicsStepOfTheRideScene: one step as the scene goes on, by what changed before it. The
 // world looks only at what changed: with nothing changed (the traffic driving on, or nothing
 // moving at all) it examines no collider and no body (colliders_examined and bodies_examined read
@@ -76,7 +77,9 @@ void BM_PhysicsStepWithTrafficLooking(benchmark::State& state) {
             const engine::Vector3 ahead = (i % 4 < 2) ? engine::Vector3{0, 0, -1} : engine::Vector3{0, 0, 1};
             for (const float side : {0.0f, 0.9f, -0.9f})
                 hits += static_cast<int>(
-                    engine::Physics::RaycastAll(car.position() + engine::Vector3{side, 0.5f, 0}, ahead, 20.0f).size());
+                    engine::Physics::RaycastAll(car.position() + engine::Vector3{side, 0.5f, 0}, ahead, 20.0f,
+                                                1 << testsupport::kBikeLayer)
+                        .size());
         }
         engine::Physics::Simulate(kStep);
     }
