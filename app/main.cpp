@@ -22,9 +22,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
 #include "engine/input/InputScript.h"
 #include "engine/net/HttpClient.h"
-#include "engine/core/SceneManager.h"
+#include "engine/sdk/ScenarioFile.h"
+#include "engine/sdk/Services.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/DataDirectoryLock.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -92,6 +94,23 @@ bool StartInputScript(const app::CommandLineOptions& options) {
     }
     if (!error.empty()) PrintMessage(error);
     return error.empty();
+}
+
+// The services' scenario of --services, read before anything starts (a bad file is refused with
+// the field it trips on, before anything is saved); none: the default scenario.
+std::optional<engine::sdk::ServiceScenario> LoadServices(const app::CommandLineOptions& options) {
+    if (options.servicesFile.empty()) return engine::sdk::ServiceScenario{};
+    std::string error;
+    auto scenario = engine::sdk::ScenarioFile::Load(options.servicesFile, error);
+    if (!scenario) PrintMessage(error);
+    return scenario;
+}
+
+// A window (or an offscreen picture of one) shows the services' panels and dialogs to a player;
+// headless, the scenario answers them.
+engine::sdk::ServiceMode ServiceModeOf(const app::CommandLineOptions& options) {
+    const bool window = !options.headless && (!options.screenshot.empty() || engine::PlatformRun::DisplayAvailable());
+    return window ? engine::sdk::ServiceMode::Window : engine::sdk::ServiceMode::Headless;
 }
 
 // A seed for a ride that was given none, so that no two rides are alike (the summary prints it,
@@ -169,6 +188,8 @@ int main(int argc, char** argv) {
     if (!parsed.options) return parsed.exitCode;
     const app::CommandLineOptions& options = *parsed.options;
     if (!StartInputScript(options)) return CommandLine::kExitUsage;
+    std::optional<engine::sdk::ServiceScenario> services = LoadServices(options);
+    if (!services) return CommandLine::kExitUsage;
 
     const std::optional<std::string> dataDir = engine::DataDirectory::Resolve(options.dataDir);
     if (!dataDir) {
@@ -184,6 +205,7 @@ int main(int argc, char** argv) {
     // A store that cannot be opened is reported by the store itself; the game then runs from
     // what it could read (or its defaults), and every save reports that it was not kept.
     engine::PlayerPrefs::Open(engine::DataDirectory::StoreFilePath(*dataDir));
+    engine::sdk::Services::Start(std::move(*services), ServiceModeOf(options), *dataDir);
 
     // Every random stream, start-up's included, draws from this seed.
     std::uint64_t seed = 0;

@@ -10,6 +10,7 @@
 #include "engine/particles/ParticleModule.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/render/RenderModule.h"
+#include "engine/sdk/SdkModule.h"
 #include "engine/tween/TweenModule.h"
 #include "engine/ui/UIModule.h"
 
@@ -29,6 +30,7 @@ void RegisterBuiltinModules() {
     Modules::Register(AudioPlaybackModule());
     Modules::Register(UIModule());
     Modules::Register(TweenModule());
+    Modules::Register(SdkModule());
 }
 
 }  // namespace engine::detail

@@ -16,6 +16,7 @@ inline constexpr const char* kAddCashOption = "--add-cash";
 inline constexpr const char* kAddGoldOption = "--add-gold";
 inline constexpr const char* kScreenshotOption = "--screenshot";
 inline constexpr const char* kInputScriptOption = "--input-script";
+inline constexpr const char* kServicesOption = "--services";
 inline constexpr const char* kSeedOption = "--seed";
 inline constexpr const char* kRideOption = "--ride";
 inline constexpr const char* kModeOption = "--mode";
@@ -54,6 +55,10 @@ inline constexpr const char* kInputScriptHelp =
     "Feed timed key, axis and pointer events from FILE, a text file of at most 1 MiB (see "
     "engine/input/InputScript.h); in a ride also presses of on-screen controls by name (see "
     "game/scenes/RideControlScript.h)";
+inline constexpr const char* kServicesHelp =
+    "Play the mobile services (advertisements, consent, analytics, remote settings, messaging, "
+    "permission, reachability, the clock of a headless run) as the JSON scenario in FILE says "
+    "(fields in README.md)";
 inline constexpr const char* kAllowLoopbackHttpHelp =
     "Also fetch plain http from 127.0.0.1, for trying a feed or pictures served on this machine "
     "(otherwise only https is fetched)";
