@@ -70,8 +70,8 @@ public:
                                               TriggerQuery triggers = TriggerQuery::UseGlobal);
 
     // Brings every change of the scene (new, removed, moved or changed colliders and bodies)
-    // into the physics world now. Ray casts do this for poses by themselves; the fixed step
-    // does all of it.
+    // into the physics world now. Ray casts do this by themselves for the poses of what they can
+    // meet (on the layers they ask for), and for what joined or left; the fixed step does all of it.
     static void SyncTransforms();
 
     // One fixed step of the world, with its callbacks, as the frame loop runs it.
