@@ -12,7 +12,9 @@
 //     only its transform's chain of scales (its scale version), unless it is part of a body on an
 //     object above it, when it is built again whenever its transform went stale.
 // Lists are worked through in the order of the full passes they stand for (registration order,
-// proxies in the order they were made), so the same scene steps to the same bits.
+// proxies in the order they were made), so the same scene steps to the same bits. A ray cast
+// between steps brings in the poses and bounds of the proxies on the layers it asks for; the
+// rest wait for the next sync.
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
