@@ -16,6 +16,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/ui/RectTransform.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -183,6 +184,15 @@ TEST_F(ColliderEditsTest, EveryEditShowsAtTheNextSync) {
         {"the arm's body is switched off: the arm stands alone where it is",
          [](Scene& s) { s.body->GetComponent<engine::Rigidbody>()->SetEnabled(false); }, TopAt(20, 2), 0.5f},
         {"the ground is switched off", [](Scene& s) { s.ground->SetActive(false); }, TopAt(0, 0), kMiss},
+        {"the ground's object takes a rect transform in place of its transform",
+         [](Scene& s) { s.ground->AddComponent<engine::RectTransform>(); }, TopAt(0, 0), 0.5f},
+        {"the body's object takes a rect transform, then rises",
+         [](Scene& s) {
+             s.body->AddComponent<engine::RectTransform>();
+             engine::Physics::SyncTransforms();
+             s.body->transform().SetPosition({20, 2, 0});
+         },
+         TopAt(20, 0), 2.5f},
         {"the ground's stand is switched off", [](Scene& s) { s.stand->SetActive(false); }, TopAt(0, 0), kMiss},
         {"the capsule lies down along x", [](Scene& s) { s.capsule->SetDirection(0); }, TopAt(40, 0),
          0.5f},
