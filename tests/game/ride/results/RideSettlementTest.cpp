@@ -258,7 +258,8 @@ TEST(RideSettlementTest, RecordsAndEndingsByModeAndDirection) {
         EXPECT_EQ(s.progress.*row.record, row.recordAfter);
         // The other records stay as they were.
         for (auto r : records) {
-            if (r != row.record) EXPECT_EQ(s.progress.*r, 5000);
+            if (r == row.record) continue;
+            EXPECT_EQ(s.progress.*r, 5000);
         }
     }
 }
