@@ -1,0 +1,7 @@
+#include "game/scenes/MenuSceneBuilder.h"
+
+namespace game {
+
+void BuildMenuScene(engine::Scene&) {}
+
+}  // namespace game
