@@ -22,6 +22,8 @@ struct CommandLineOptions {
     int addGold = 0;
     std::string screenshot;
     std::string inputScript;
+    // Plain http to 127.0.0.1 is fetched too (engine::HttpClient::allowLoopbackHttp).
+    bool allowLoopbackHttp = false;
     // A ride straight away, with the choices the ride options made (unset: as the menu takes them).
     bool ride = false;
     game::RideRequest rideRequest;

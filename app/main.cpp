@@ -16,11 +16,13 @@
 #include <utility>
 
 #include "app/CommandLine.h"
+#include "engine/app/Application.h"
 #include "engine/backend/PlatformRun.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/InputScript.h"
+#include "engine/net/HttpClient.h"
 #include "engine/core/SceneManager.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/DataDirectoryLock.h"
@@ -172,6 +174,8 @@ int main(int argc, char** argv) {
     // Held until the process ends: the kernel drops it however the process ends.
     engine::DataDirectoryLock lock;
     if (!TakeDataFolder(*dataDir, lock)) return CommandLine::kExitDataDirInUse;
+    engine::Application::persistentDataPath = *dataDir;
+    engine::HttpClient::allowLoopbackHttp = options.allowLoopbackHttp;
 
     // A store that cannot be opened is reported by the store itself; the game then runs from
     // what it could read (or its defaults), and every save reports that it was not kept.

@@ -13,69 +13,26 @@
 // The same minute is ridden three times and the figures to read are the median row's: a shared
 // machine that is busy for a moment slows one of the three, not the answer.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <memory>
-#include <stdexcept>
 #include <chrono>
-#include <string>
 #include <vector>
 
+#include "bench/PeakRide.h"
 #include "engine/backend/HeadlessDriver.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Random.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/storage/PlayerPrefs.h"
-#include "game/resources/RideTexts.h"
-#include "game/scenes/GameScenes.h"
-#include "game/scenes/RideRequest.h"
 #include "game/scenes/RideRunner.h"
-#include "game/scenes/RideSelection.h"
 #include "game/state/PlayerProgress.h"
 
 namespace {
 
-constexpr int kWarmUpFrames = 600;
+using bench::BeginPeakRide;
+using bench::PeakMegabytes;
+using bench::StartGame;
+
 constexpr int kMeasuredFrames = 3600;  // one minute of riding at 60 frames a second
-
-void StartGame() {
-    engine::PlayerPrefs::Close();
-    engine::PlayerPrefs::DeleteAll();  // a store in memory: nothing of the benchmark is kept
-    engine::PlayerPrefs::SetInt(game::RideTexts::kControlsHelpCountKey, 1);
-    engine::Engine::Reset();
-    // Whatever an earlier benchmark in this process left in the game's static state would make
-    // this another ride.
-    game::ResetGameState();
-    engine::Random::SetGlobalSeed(20261230);
-    game::RegisterGameScenes();
-    engine::SceneManager::LoadScene(game::FirstSceneBuildIndex());
-    engine::HeadlessDriver::Step();
-}
-
-// The peak ride, begun and warmed up.
-void BeginPeakRide(game::RideRunner& runner, engine::Driver& driver) {
-    game::RideRequest request;
-    request.mode = game::Mode::Relax;
-    request.location = game::Location::City;
-    request.timeOfDay = game::TimeOfDay::Night;
-    request.direction = game::TrafficDirection::TwoWay;
-    request.trafficPercent = 100;
-    std::string error;
-    if (!game::RideSelection::Apply(request, error)) throw std::runtime_error(error);
-    runner.Begin();
-    for (int i = 0; i < kWarmUpFrames && runner.stop() == game::RideStop::Running; ++i) {
-        driver.RunFrame();
-        runner.AfterFrame();
-    }
-}
-
-double PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
-}
 
 void BM_HeadlessRideFrameAtPeakTraffic(benchmark::State& state) {
     StartGame();

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/core/CoreModule.h"
 #include "engine/input/InputModule.h"
+#include "engine/net/NetModule.h"
 #include "engine/particles/ParticleModule.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/render/RenderModule.h"
@@ -18,6 +19,7 @@ void RegisterBuiltinModules() {
     Modules::Register(CoreModule());
     Modules::Register(AppModule());
     Modules::Register(InputModule());
+    Modules::Register(NetModule());
     Modules::Register(PhysicsModule());
     Modules::Register(AnimModule());
     Modules::Register(ParticleModule());

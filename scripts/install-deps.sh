@@ -12,6 +12,8 @@ packages=(
   libgtest-dev libgmock-dev
   libbenchmark-dev
   libpng-dev
+  # HTTP (libcurl), JSON (nlohmann-json), and the tests' loopback HTTP server (cpp-httplib).
+  libcurl4-openssl-dev nlohmann-json3-dev libcpp-httplib-dev
   locales
   # The desktop platform: window, events and controllers, OpenGL through libepoxy, text, sound.
   libsdl2-dev libsdl2-ttf-dev libepoxy-dev libopenal-dev fonts-dejavu-core

@@ -38,6 +38,7 @@ void Application::Reset() {
     platform = kDefaultPlatform;
     isDebugBuild = kIsDebugBuild;
     targetFrameRate = -1;
+    persistentDataPath.clear();
     sleepTimeout = SleepTimeout::SystemSetting;
     memoryOverride_ = -1;
     openedUrls_.clear();

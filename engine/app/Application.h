@@ -29,6 +29,9 @@ public:
     static inline int targetFrameRate = -1;
     // Screen sleep time-out (SleepTimeout values or seconds).
     static inline int sleepTimeout = SleepTimeout::SystemSetting;
+    // The data directory of this run, once the executable has taken it; empty when the run has
+    // none (tests set their own), and then nothing is kept in files.
+    static inline std::string persistentDataPath;
 
     // System memory in MB: read from the device once, unless a value was set (tests, flags).
     static int systemMemorySize();

@@ -129,6 +129,7 @@ DesktopDriver::~DesktopDriver() {
     KeepGlModulesLoaded();
     if (soundOpen_) AudioPlayback::Close();
     input_.reset();
+    if (lastFrame_ != nullptr) glDeleteSync(static_cast<GLsync>(lastFrame_));
     renderer_.reset();  // its GL objects go while the context is current
     if (context_ != nullptr) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     if (window_ != nullptr) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
@@ -202,6 +203,17 @@ void DesktopDriver::Draw() { renderer_->Render(drawableWidth_, drawableHeight_);
 
 void DesktopDriver::Finish() const { glFinish(); }
 
+void DesktopDriver::WaitForLastFrame() {
+    // Nothing offscreen waits for a display: without this the GL would queue frame after frame,
+    // and their memory with them. Waiting for the frame before this one keeps one in flight.
+    if (lastFrame_ != nullptr) {
+        auto* fence = static_cast<GLsync>(lastFrame_);
+        glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+        glDeleteSync(fence);
+    }
+    lastFrame_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+}
+
 std::vector<std::uint8_t> DesktopDriver::ReadPixels() const {
     glFinish();
     return ForwardRenderer::ReadPixels(drawableWidth_, drawableHeight_);
@@ -218,6 +230,7 @@ void DesktopDriver::EndFrame() {
         screenshotPath_.clear();
     }
     SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_));
+    if (options_.offscreen) WaitForLastFrame();
     if (options_.offscreen || Application::targetFrameRate <= 0) return;
     // Pacing: sleep most of the rest of the frame, then spin the last millisecond.
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());

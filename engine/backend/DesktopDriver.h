@@ -6,7 +6,8 @@
 // (OnApplicationPause(true), no frames run) until it is restored; closing it stops the driver.
 //
 // Offscreen (SDL's offscreen video driver and Mesa), the same frames are drawn into an
-// invisible surface, without sound or pacing: screenshots, drawing tests, benchmarks.
+// invisible surface, without sound or pacing: screenshots, drawing tests, benchmarks. Each
+// frame waits for the one before it to be drawn, so at most one is queued.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -61,12 +62,14 @@ public:
     const std::string& glVersion() const { return glVersion_; }
     bool soundOpen() const { return soundOpen_; }
     const ForwardRenderer& renderer() const { return *renderer_; }
+    ForwardRenderer& renderer() { return *renderer_; }
 
 private:
     DesktopDriver() = default;
     void UpdateSize();
     bool HandleWindowEvent(const void* sdlEvent);
     bool WaitWhileMinimised();
+    void WaitForLastFrame();
 
     DesktopOptions options_;
     void* window_ = nullptr;   // SDL_Window
@@ -82,6 +85,7 @@ private:
     std::uint64_t frameStart_ = 0;
     std::string screenshotPath_;
     bool screenshotWritten_ = false;
+    void* lastFrame_ = nullptr;  // GLsync: the fence after the frame last shown offscreen
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/backend/GlShaderSources.h"
 #include "engine/backend/LightSelection.h"
+#include "engine/backend/MeshShading.h"
 #include "engine/core/Object.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
@@ -60,18 +61,6 @@ void SetBlend(bool additive) {
     }
 }
 
-Color Linear(const Color& c) {
-    auto f = [](float v) { return std::pow(std::max(v, 0.0f), 2.2f); };
-    return {f(c.r), f(c.g), f(c.b), c.a};
-}
-
-// Upper 3x3 of the inverse transpose, column-major.
-void NormalMatrix(const Matrix4x4& model, float out[9]) {
-    const Matrix4x4 n = model.Inverse().Transposed();
-    for (int c = 0; c < 3; ++c)
-        for (int r = 0; r < 3; ++r) out[c * 3 + r] = n(r, c);
-}
-
 }  // namespace
 
 struct ForwardRenderer::TransparentItem {
@@ -80,6 +69,7 @@ struct ForwardRenderer::TransparentItem {
     const MeshRenderer* renderer = nullptr;
     int slot = 0;
     const Material* material = nullptr;
+    Bounds bounds;
     const TextMesh* text = nullptr;
     const WorldSpriteGroup* sprites = nullptr;
 };
@@ -91,11 +81,9 @@ ForwardRenderer::~ForwardRenderer() {
 }
 
 bool ForwardRenderer::Init(std::string& error) {
-    const std::string header = GlShaderSources::kFragmentHeader;
-    if (!mesh_.Build(GlShaderSources::kMeshVertex, (header + GlShaderSources::kMeshFragment).c_str(), error)) return false;
+    if (!meshes_.Init(error)) return false;
     if (!sky_.Build(GlShaderSources::kSkyVertex, GlShaderSources::kSkyFragment, error)) return false;
-    if (!sprite_.Build(GlShaderSources::kSpriteVertex, (header + GlShaderSources::kSpriteFragment).c_str(), error))
-        return false;
+    if (SpriteProgram(0, error) == nullptr) return false;
     glGenVertexArrays(1, &streamVao_);
     glGenBuffers(1, &streamVbo_);
     glBindVertexArray(streamVao_);
@@ -110,16 +98,13 @@ bool ForwardRenderer::Init(std::string& error) {
     glBindVertexArray(0);
     glGenVertexArrays(1, &emptyVao_);
     glow_ = TextureFactory::RadialGlow(64, Color::White(), Color::White().WithAlpha(0.0f));
-    for (GlProgram* p : {&mesh_, &sprite_}) {
-        p->Use();
-        glUniform1i(p->Uniform("uTexture"), 0);
-    }
     glFrontFace(GL_CW);  // meshes wind clockwise seen from the front
     return true;
 }
 
 void ForwardRenderer::Render(int width, int height) {
     stats_ = {};
+    profiler_.BeginFrame();
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -128,10 +113,19 @@ void ForwardRenderer::Render(int width, int height) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    for (const Camera* camera : cameras) RenderCamera(*camera, width, height);
+    for (std::size_t i = 0; i < cameras.size(); ++i) {
+        if (i + 1 < cameras.size() && RenderBehind(*cameras[i], *cameras[i + 1])) {
+            ++i;
+            continue;
+        }
+        RenderCamera(*cameras[i]);
+    }
     stats_.cameras = static_cast<int>(cameras.size());
+    profiler_.Begin("flares", stats_.drawCalls);
     DrawFlares(width, height);
+    profiler_.Begin("ui", stats_.drawCalls);
     DrawScreenList(width, height);
+    profiler_.End(stats_.drawCalls);
     MeshRenderer::drawnLastFrame = stats_.renderers;
     if (++framesSinceSweep_ >= 120) {
         framesSinceSweep_ = 0;
@@ -139,69 +133,47 @@ void ForwardRenderer::Render(int width, int height) {
     }
 }
 
-void ForwardRenderer::SetFogUniforms(GlProgram& p, bool additive) {
-    const bool fog = RenderSettings::fog;
-    glUniform1i(p.Uniform("uFogMode"), !fog ? 0 : static_cast<int>(RenderSettings::fogMode) + 1);
+GlProgram* ForwardRenderer::SpriteProgram(int fogMode, std::string& error) {
+    std::unique_ptr<GlProgram>& program = sprites_[static_cast<std::size_t>(fogMode)];
+    if (program) return program.get();
+    const std::string fragment = std::string(GlShaderSources::kVersion) + "#define FOG_MODE " + std::to_string(fogMode) +
+                                 "\n" + GlShaderSources::kFragmentHeader + GlShaderSources::kSpriteFragment;
+    auto built = std::make_unique<GlProgram>();
+    if (!built->Build(GlShaderSources::kSpriteVertex, fragment.c_str(), error)) return nullptr;
+    built->Use();
+    glUniform1i(built->Uniform("uTexture"), 0);
+    program = std::move(built);
+    meshes_.Unbind();
+    return program.get();
+}
+
+GlProgram* ForwardRenderer::UseSprites(int fogMode) {
+    std::string error;
+    GlProgram* p = SpriteProgram(fogMode, error);
+    if (p == nullptr) p = SpriteProgram(0, error);
+    p->Use();
+    meshes_.Unbind();
+    return p;
+}
+
+void ForwardRenderer::SetSpriteFog(GlProgram& p, bool additive) {
     glUniform3f(p.Uniform("uFogParams"), RenderSettings::fogStartDistance, RenderSettings::fogEndDistance,
                 RenderSettings::fogDensity);
     SetColor3(p.Uniform("uFogColor"), additive ? Color::Black() : RenderSettings::fogColor);
 }
 
-void ForwardRenderer::SetFrameUniforms(const Matrix4x4& view, const Matrix4x4& projection, const Vector3& eye,
-                                       const LightSelection& lights) {
-    mesh_.Use();
-    SetMatrix(mesh_.Uniform("uView"), view);
-    SetMatrix(mesh_.Uniform("uProjection"), projection);
-    glUniform3f(mesh_.Uniform("uEye"), eye.x, eye.y, eye.z);
-    float dirDirection[12] = {}, dirColor[12] = {};
-    for (std::size_t i = 0; i < lights.directional.size(); ++i) {
-        const Light* l = lights.directional[i];
-        const Vector3 d = l->transform().Forward().Normalized();
-        const Color c = Linear(l->color) * std::max(0.0f, l->intensity);
-        dirDirection[i * 3] = d.x, dirDirection[i * 3 + 1] = d.y, dirDirection[i * 3 + 2] = d.z;
-        dirColor[i * 3] = c.r, dirColor[i * 3 + 1] = c.g, dirColor[i * 3 + 2] = c.b;
-    }
-    glUniform1i(mesh_.Uniform("uDirectionalCount"), static_cast<GLint>(lights.directional.size()));
-    glUniform3fv(mesh_.Uniform("uDirectionalDirection"), LightSelection::kMaxDirectional, dirDirection);
-    glUniform3fv(mesh_.Uniform("uDirectionalColor"), LightSelection::kMaxDirectional, dirColor);
-    float positionRange[32] = {}, color[24] = {}, spot[32] = {};
-    for (std::size_t i = 0; i < lights.local.size(); ++i) {
-        const Light* l = lights.local[i];
-        const Vector3 p = l->transform().position();
-        const Vector3 d = l->transform().Forward().Normalized();
-        const Color c = Linear(l->color) * std::max(0.0f, l->intensity);
-        positionRange[i * 4] = p.x, positionRange[i * 4 + 1] = p.y, positionRange[i * 4 + 2] = p.z;
-        positionRange[i * 4 + 3] = l->range;
-        color[i * 3] = c.r, color[i * 3 + 1] = c.g, color[i * 3 + 2] = c.b;
-        spot[i * 4] = d.x, spot[i * 4 + 1] = d.y, spot[i * 4 + 2] = d.z;
-        spot[i * 4 + 3] = l->type == LightType::Spot
-                              ? std::cos(std::clamp(l->spotAngle, 1.0f, 179.0f) * 0.5f * Mathf::Deg2Rad)
-                              : -2.0f;
-    }
-    glUniform1i(mesh_.Uniform("uLocalCount"), static_cast<GLint>(lights.local.size()));
-    glUniform4fv(mesh_.Uniform("uLocalPositionRange"), LightSelection::kMaxLocal, positionRange);
-    glUniform3fv(mesh_.Uniform("uLocalColor"), LightSelection::kMaxLocal, color);
-    glUniform4fv(mesh_.Uniform("uLocalSpot"), LightSelection::kMaxLocal, spot);
-    const bool trilight = RenderSettings::ambientMode == AmbientMode::Trilight;
-    const float k = RenderSettings::ambientIntensity;
-    const Color ambient[3] = {Linear(trilight ? RenderSettings::ambientSkyColor : RenderSettings::ambientLight) * k,
-                              Linear(RenderSettings::ambientEquatorColor) * k,
-                              Linear(RenderSettings::ambientGroundColor) * k};
-    const float ambientValues[9] = {ambient[0].r, ambient[0].g, ambient[0].b, ambient[1].r, ambient[1].g,
-                                    ambient[1].b, ambient[2].r, ambient[2].g, ambient[2].b};
-    glUniform1i(mesh_.Uniform("uAmbientMode"), trilight ? 1 : 0);
-    glUniform3fv(mesh_.Uniform("uAmbient"), 3, ambientValues);
-    SetFogUniforms(mesh_, false);
-}
-
 void ForwardRenderer::DrawSky(const Material& sky, const Matrix4x4& viewProjection, const Vector3& eye) {
     // The full-screen triangle winds the other way from the meshes: with culling left on from
     // the frame before, it would be dropped and the sky kept from the last frame.
+    // At the far plane, behind everything drawn: only what the opaque meshes left uncovered is
+    // shaded.
     glDisable(GL_CULL_FACE);
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     sky_.Use();
+    meshes_.Unbind();
     SetMatrix(sky_.Uniform("uInverseViewProjection"), viewProjection.Inverse());
     glUniform3f(sky_.Uniform("uEye"), eye.x, eye.y, eye.z);
     const bool gradient = sky.shader().kind() == Shader::Kind::Sky;
@@ -217,33 +189,8 @@ void ForwardRenderer::DrawSky(const Material& sky, const Matrix4x4& viewProjecti
     glDepthMask(GL_TRUE);
 }
 
-void ForwardRenderer::DrawMeshItem(const TransparentItem& item, const LightSelection& lights) {
-    const MeshRenderer& r = *item.renderer;
-    const Material& m = *item.material;
-    const GpuMesh& gpu = cache_.MeshFor(r.mesh);
-    const SubMesh sub = r.mesh->GetSubMesh(item.slot);
-    if (sub.indexCount == 0) return;
-    const Matrix4x4& model = r.transform().LocalToWorld();
-    float normal[9];
-    NormalMatrix(model, normal);
-    SetMatrix(mesh_.Uniform("uModel"), model);
-    glUniformMatrix3fv(mesh_.Uniform("uNormalMatrix"), 1, GL_FALSE, normal);
-    const Color c = m.color();
-    glUniform4f(mesh_.Uniform("uColor"), c.r, c.g, c.b, c.a);
-    const bool emissive = m.shader().kind() == Shader::Kind::Emissive;
-    const bool glows = emissive && m.HasProperty(Material::kEmissionColor);
-    SetColor3(mesh_.Uniform("uEmission"), glows ? m.GetColor(Material::kEmissionColor) : Color::Black());
-    glUniform1i(mesh_.Uniform("uLit"), m.shader().lit() ? 1 : 0);
-    glUniform1f(mesh_.Uniform("uGloss"), Mathf::Clamp01(m.GetFloat(Material::kGlossiness, 0.2f)));
-    const Vector2 scale = m.GetTextureScale(Material::kMainTex), offset = m.GetTextureOffset(Material::kMainTex);
-    glUniform4f(mesh_.Uniform("uUvTransform"), scale.x, scale.y, offset.x, offset.y);
-    glUniform1i(mesh_.Uniform("uLightMask"), lights.MaskForLayer(r.gameObject()->layer()));
-    glActiveTexture(GL_TEXTURE0);
-    cache_.TextureFor(m.mainTexture());
-    glBindVertexArray(gpu.vao);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(static_cast<std::uintptr_t>(sub.indexStart) * sizeof(std::uint32_t)));
-    ++stats_.drawCalls;
+void ForwardRenderer::DrawMesh(const TransparentItem& item, bool opaque) {
+    if (meshes_.Draw(*item.renderer, item.slot, *item.material, item.bounds, opaque, cache_)) ++stats_.drawCalls;
 }
 
 void ForwardRenderer::DrawSprites(const std::vector<SpriteVertex>& vertices,
@@ -259,39 +206,34 @@ void ForwardRenderer::DrawSprites(const std::vector<SpriteVertex>& vertices,
     ++stats_.drawCalls;
 }
 
-void ForwardRenderer::RenderCamera(const Camera& camera, int width, int height) {
-    (void)width;
-    (void)height;
-    const Matrix4x4 view = camera.worldToCameraMatrix();
-    const Matrix4x4 projection = camera.projectionMatrix();
-    const Matrix4x4 viewProjection = projection * view;
-    const Vector3 eye = view.Inverse().GetPosition();
-    const Frustum frustum(viewProjection);
-
-    const Material* sky = camera.clearFlags == CameraClearFlags::Skybox ? RenderSettings::skybox.get() : nullptr;
-    GLbitfield clear = GL_DEPTH_BUFFER_BIT;
-    if (camera.clearFlags == CameraClearFlags::SolidColor || (camera.clearFlags == CameraClearFlags::Skybox && !sky)) {
-        const Color bg = camera.backgroundColor;
-        glClearColor(bg.r, bg.g, bg.b, 1.0f);
-        clear |= GL_COLOR_BUFFER_BIT;
-    }
-    if (camera.clearFlags != CameraClearFlags::Nothing) {
-        glDepthMask(GL_TRUE);
-        glClear(clear);
-    }
-    if (sky) DrawSky(*sky, viewProjection, eye);
-
-    const LightSelection lights = LightSelection::Choose(Light::ActiveLights(), eye);
-    SetFrameUniforms(view, projection, eye, lights);
-
+struct ForwardRenderer::CameraFrame {
+    explicit CameraFrame(const Camera& camera);
+    const Camera& camera;
+    Matrix4x4 view, projection, viewProjection;
+    Vector3 eye;
+    Frustum frustum;
+    LightSelection lights;
+    const Material* sky;
     std::vector<TransparentItem> opaque, blended;
+};
+
+ForwardRenderer::CameraFrame::CameraFrame(const Camera& c)
+    : camera(c), view(c.worldToCameraMatrix()), projection(c.projectionMatrix()), viewProjection(projection * view),
+      eye(view.Inverse().GetPosition()), frustum(viewProjection),
+      lights(LightSelection::Choose(Light::ActiveLights(), eye)),
+      sky(c.clearFlags == CameraClearFlags::Skybox ? RenderSettings::skybox.get() : nullptr) {}
+
+void ForwardRenderer::Collect(CameraFrame& f) {
+    const Camera& camera = f.camera;
+    std::vector<TransparentItem>& opaque = f.opaque;
+    std::vector<TransparentItem>& blended = f.blended;
     for (const MeshRenderer* r : Object::FindObjectsOfType<MeshRenderer>()) {
         if (!r->enabled() || !r->visible || !r->mesh || r->mesh->indices.empty()) continue;
         if (!camera.DrawsLayer(r->gameObject()->layer())) continue;
         const Bounds bounds = r->worldBounds();
-        if (!frustum.Sees(bounds)) continue;
+        if (!f.frustum.Sees(bounds)) continue;
         ++stats_.renderers;
-        const float distance = Vector3::Distance(bounds.center, eye);
+        const float distance = Vector3::Distance(bounds.center, f.eye);
         for (int slot = 0; slot < r->mesh->subMeshCount(); ++slot) {
             const Material* m = r->MaterialForDrawing(slot);
             if (m == nullptr) continue;
@@ -300,6 +242,7 @@ void ForwardRenderer::RenderCamera(const Camera& camera, int width, int height) 
             item.renderer = r;
             item.slot = slot;
             item.material = m;
+            item.bounds = bounds;
             (m->renderQueue() >= kTransparentQueue ? blended : opaque).push_back(item);
         }
     }
@@ -308,7 +251,7 @@ void ForwardRenderer::RenderCamera(const Camera& camera, int width, int height) 
         TransparentItem item;
         item.kind = TransparentItem::Kind::Text;
         item.text = t;
-        item.distance = Vector3::Distance(t->transform().position(), eye);
+        item.distance = Vector3::Distance(t->transform().position(), f.eye);
         blended.push_back(item);
     }
     for (const WorldSpriteGroup& g : WorldSpriteBatch::Current().groups()) {
@@ -316,50 +259,70 @@ void ForwardRenderer::RenderCamera(const Camera& camera, int width, int height) 
         TransparentItem item;
         item.kind = TransparentItem::Kind::Sprites;
         item.sprites = &g;
-        item.distance = Vector3::Distance(g.Centre(), eye);
+        item.distance = Vector3::Distance(g.Centre(), f.eye);
         blended.push_back(item);
     }
 
     // Opaque: front to back, so hidden surfaces are rejected by depth before shading.
-    std::stable_sort(opaque.begin(), opaque.end(), [](const TransparentItem& a, const TransparentItem& b) {
+    std::stable_sort(f.opaque.begin(), f.opaque.end(), [](const TransparentItem& a, const TransparentItem& b) {
         if (a.material->renderQueue() != b.material->renderQueue())
             return a.material->renderQueue() < b.material->renderQueue();
         return a.distance < b.distance;
     });
+}
+
+void ForwardRenderer::Clear(const CameraFrame& f) {
+    const Camera& camera = f.camera;
+    GLbitfield clear = GL_DEPTH_BUFFER_BIT;
+    if (camera.clearFlags == CameraClearFlags::SolidColor || (camera.clearFlags == CameraClearFlags::Skybox && !f.sky)) {
+        const Color bg = camera.backgroundColor;
+        glClearColor(bg.r, bg.g, bg.b, 1.0f);
+        clear |= GL_COLOR_BUFFER_BIT;
+    }
+    if (camera.clearFlags != CameraClearFlags::Nothing) {
+        glDepthMask(GL_TRUE);
+        glClear(clear);
+    }
+}
+
+void ForwardRenderer::DrawOpaque(const CameraFrame& f) {
+    meshes_.BeginCamera(f.view, f.projection, f.eye, f.lights);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    mesh_.Use();
-    for (const TransparentItem& item : opaque) DrawMeshItem(item, lights);
+    for (const TransparentItem& item : f.opaque) DrawMesh(item, true);
+}
 
-    // Transparent: back to front, blended, reading depth only.
-    std::stable_sort(blended.begin(), blended.end(), [](const TransparentItem& a, const TransparentItem& b) {
+void ForwardRenderer::DrawBlended(CameraFrame& f) {
+    meshes_.BeginCamera(f.view, f.projection, f.eye, f.lights);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    std::stable_sort(f.blended.begin(), f.blended.end(), [](const TransparentItem& a, const TransparentItem& b) {
         return a.distance > b.distance;
     });
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
-    const Vector3 right{view(0, 0), view(0, 1), view(0, 2)};
-    const Vector3 up{view(1, 0), view(1, 1), view(1, 2)};
+    const Vector3 right{f.view(0, 0), f.view(0, 1), f.view(0, 2)};
+    const Vector3 up{f.view(1, 0), f.view(1, 1), f.view(1, 2)};
     std::vector<SpriteVertex> vertices;
-    for (const TransparentItem& item : blended) {
+    for (const TransparentItem& item : f.blended) {
         const bool additive = (item.kind == TransparentItem::Kind::Mesh &&
                                item.material->shader().kind() == Shader::Kind::Additive) ||
                               (item.kind == TransparentItem::Kind::Sprites && item.sprites->blend == SpriteBlend::Additive);
         SetBlend(additive);
         if (item.kind == TransparentItem::Kind::Mesh) {
             glEnable(GL_CULL_FACE);
-            mesh_.Use();
-            DrawMeshItem(item, lights);
+            DrawMesh(item, false);
             continue;
         }
         glDisable(GL_CULL_FACE);
-        sprite_.Use();
-        SetMatrix(sprite_.Uniform("uViewProjection"), viewProjection);
-        glUniform3f(sprite_.Uniform("uEye"), eye.x, eye.y, eye.z);
-        SetFogUniforms(sprite_, additive);
+        GlProgram& sprites = *UseSprites(RenderSettings::fog ? static_cast<int>(RenderSettings::fogMode) + 1 : 0);
+        SetMatrix(sprites.Uniform("uViewProjection"), f.viewProjection);
+        glUniform3f(sprites.Uniform("uEye"), f.eye.x, f.eye.y, f.eye.z);
+        SetSpriteFog(sprites, additive);
         vertices.clear();
         if (item.kind == TransparentItem::Kind::Text) {
             const TextMesh& t = *item.text;
@@ -380,7 +343,7 @@ void ForwardRenderer::RenderCamera(const Camera& camera, int width, int height) 
             const float hx = s.size.x * 0.5f, hy = s.size.y * 0.5f;
             if (s.stretch.SqrMagnitude() > 1e-12f) {
                 const Vector3 axis = s.stretch.Normalized();
-                Vector3 side = Vector3::Cross(axis, (eye - s.position)).Normalized();
+                Vector3 side = Vector3::Cross(axis, (f.eye - s.position)).Normalized();
                 if (side == Vector3::Zero()) side = right;
                 const Vector3 tail = s.position - s.stretch - axis * hy, head = s.position + axis * hy;
                 corners[0] = tail - side * hx, corners[1] = head - side * hx;
@@ -402,15 +365,54 @@ void ForwardRenderer::RenderCamera(const Camera& camera, int width, int height) 
     glDisable(GL_BLEND);
 }
 
+void ForwardRenderer::RenderCamera(const Camera& camera) {
+    CameraFrame f(camera);
+    profiler_.Begin("clear", stats_.drawCalls);
+    Clear(f);
+    profiler_.Begin("opaque", stats_.drawCalls);
+    Collect(f);
+    DrawOpaque(f);
+    if (f.sky) {
+        profiler_.Begin("sky", stats_.drawCalls);
+        DrawSky(*f.sky, f.viewProjection, f.eye);
+    }
+    profiler_.Begin("transparent", stats_.drawCalls);
+    DrawBlended(f);
+}
+
+bool ForwardRenderer::RenderBehind(const Camera& back, const Camera& front) {
+    // The front camera clears only depth, so wherever its opaque surfaces are drawn nothing of
+    // the back camera is seen. When the back camera draws nothing opaque (a sky and what is
+    // blended over it), the front camera's opaque surfaces go first and the back camera's
+    // drawing is pushed to the far plane behind them: it shades only the pixels left uncovered.
+    if (front.clearFlags != CameraClearFlags::Depth || back.clearFlags == CameraClearFlags::Nothing) return false;
+    CameraFrame b(back);
+    Collect(b);
+    if (!b.opaque.empty()) return false;
+    CameraFrame f(front);
+    profiler_.Begin("clear", stats_.drawCalls);
+    Clear(b);
+    profiler_.Begin("opaque", stats_.drawCalls);
+    Collect(f);
+    DrawOpaque(f);
+    profiler_.Begin("sky", stats_.drawCalls);
+    glDepthRange(1.0, 1.0);
+    if (b.sky) DrawSky(*b.sky, b.viewProjection, b.eye);
+    DrawBlended(b);
+    glDepthRange(0.0, 1.0);
+    profiler_.Begin("transparent", stats_.drawCalls);
+    DrawBlended(f);
+    return true;
+}
+
 void ForwardRenderer::BeginScreenSpace(int width, int height, bool additive) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     SetBlend(additive);
-    sprite_.Use();
-    SetMatrix(sprite_.Uniform("uViewProjection"),
+    GlProgram& sprites = *UseSprites(0);
+    SetMatrix(sprites.Uniform("uViewProjection"),
               Matrix4x4::Ortho(0, static_cast<float>(width), 0, static_cast<float>(height), -1, 1));
-    glUniform1i(sprite_.Uniform("uFogMode"), 0);
 }
 
 void ForwardRenderer::DrawFlares(int width, int height) {

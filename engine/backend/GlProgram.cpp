@@ -54,7 +54,7 @@ bool GlProgram::Build(const char* vertexSource, const char* fragmentSource, std:
 }
 
 GLint GlProgram::Uniform(const char* name) {
-    auto it = uniforms_.find(name);
+    auto it = uniforms_.find(std::string_view(name));
     if (it != uniforms_.end()) return it->second;
     const GLint location = glGetUniformLocation(id_, name);
     uniforms_.emplace(name, location);

@@ -3,7 +3,9 @@
 // looked up once. Needs a current OpenGL 3.3 context.
 #include <epoxy/gl.h>
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace engine {
@@ -24,7 +26,12 @@ public:
 
 private:
     GLuint id_ = 0;
-    std::unordered_map<std::string, GLint> uniforms_;
+    // Looked up by the name as given, without making a string of it each time.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, GLint, NameHash, std::equal_to<>> uniforms_;
 };
 
 }  // namespace engine

@@ -3,20 +3,25 @@
 // works in linear light and converts back, so lights add up the way light does.
 namespace engine::GlShaderSources {
 
-// What every mesh and sprite fragment program starts with: the version and the fog (uFogColor
-// is black for additive sprites: fog hides them rather than tinting them).
-inline constexpr const char* kFragmentHeader = R"(#version 330 core
-uniform int uFogMode;     // 0 none, 1 linear, 2 exponential, 3 exponential squared
+// What every mesh and sprite fragment program starts with, after the version and the defines
+// of its variant (FOG_MODE: 0 none, 1 linear, 2 exponential, 3 exponential squared): the fog
+// (uFogColor is black for additive sprites: fog hides them rather than tinting them).
+inline constexpr const char* kVersion = "#version 330 core\n";
+inline constexpr const char* kFragmentHeader = R"(
 uniform vec3 uFogParams;  // start, end, density
 uniform vec3 uFogColor;
 float FogAmount(float d) {
-    if (uFogMode == 1) {
-        float span = uFogParams.y - uFogParams.x;
-        return span <= 0.0 ? step(uFogParams.y, d) : clamp((d - uFogParams.x) / span, 0.0, 1.0);
-    }
-    if (uFogMode == 2) return 1.0 - exp(-uFogParams.z * d);
-    if (uFogMode == 3) { float k = uFogParams.z * d; return 1.0 - exp(-k * k); }
+#if FOG_MODE == 1
+    float span = uFogParams.y - uFogParams.x;
+    return span <= 0.0 ? step(uFogParams.y, d) : clamp((d - uFogParams.x) / span, 0.0, 1.0);
+#elif FOG_MODE == 2
+    return 1.0 - exp(-uFogParams.z * d);
+#elif FOG_MODE == 3
+    float k = uFogParams.z * d;
+    return 1.0 - exp(-k * k);
+#else
     return 0.0;
+#endif
 }
 )";
 
@@ -48,7 +53,14 @@ void main() {
 }
 )";
 
-// Fragment sources below follow kFragmentHeader (version and fog).
+// Fragment sources below follow kVersion, the variant's defines and kFragmentHeader.
+// A mesh variant is also made for LIT (0 or 1), TEXTURED (0: the white texture, nothing to
+// sample), TRILIGHT (ambient from sky, equator and ground rather than flat), FOG_ONLY (a
+// surface wholly inside the fog: the fog's colour) and the number of directional and of point
+// or spot lights (DIRECTIONAL_COUNT, LOCAL_COUNT): loops of a fixed length are unrolled, where
+// a count given at draw time costs every fragment a loop. The lights in the arrays are those
+// that reach the mesh being drawn, and only those. Colours given in linear light were converted
+// once per draw rather than per fragment.
 inline constexpr const char* kMeshFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
@@ -59,76 +71,91 @@ out vec4 fragColor;
 
 uniform sampler2D uTexture;
 uniform vec4 uColor;
-uniform vec3 uEmission;
-uniform int uLit;
+uniform vec3 uEmissionLinear;
 uniform float uGloss;
+uniform float uShininess;
 uniform vec3 uEye;
+uniform vec3 uFogColorLinear;
 
-uniform int uDirectionalCount;
-uniform vec3 uDirectionalDirection[4];
-uniform vec3 uDirectionalColor[4];
-uniform int uLocalCount;
-uniform vec4 uLocalPositionRange[8];
-uniform vec3 uLocalColor[8];
-uniform vec4 uLocalSpot[8];  // direction xyz; w: cosine of the cone's half angle, or -2 for a point light
-uniform int uLightMask;      // bits 0-3 directional lights, 4-11 local lights
+#if LIT && DIRECTIONAL_COUNT > 0
+uniform vec3 uDirectionalDirection[DIRECTIONAL_COUNT];
+uniform vec3 uDirectionalColor[DIRECTIONAL_COUNT];
+#endif
+#if LIT && LOCAL_COUNT > 0
+uniform vec4 uLocalPositionRange[LOCAL_COUNT];
+uniform vec3 uLocalColor[LOCAL_COUNT];
+uniform vec4 uLocalSpot[LOCAL_COUNT];
+#endif  // direction xyz; w: cosine of the cone's half angle, or -2 for a point light
 
-uniform int uAmbientMode;    // 0 flat (uAmbient[0]), 1 sky / equator / ground
-uniform vec3 uAmbient[3];
+uniform vec3 uAmbient[3];    // flat: [0]; trilight: sky, equator, ground
 
 vec3 ToLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
 vec3 ToScreen(vec3 c) { return pow(max(c, vec3(0.0)), vec3(1.0 / 2.2)); }
 
 void main() {
+#if TEXTURED
     vec4 base = uColor * vColor * texture(uTexture, vUv);
+#else
+    vec4 base = uColor * vColor;
+#endif
+#if FOG_ONLY
+    fragColor = vec4(ToScreen(uFogColorLinear), base.a);
+#else
     vec3 albedo = ToLinear(base.rgb);
     vec3 color = albedo;
-    if (uLit == 1) {
-        vec3 n = normalize(vNormal);
-        if (!gl_FrontFacing) n = -n;
-        vec3 v = normalize(uEye - vWorld);
-        vec3 ambient = uAmbient[0];
-        if (uAmbientMode == 1)
-            ambient = n.y >= 0.0 ? mix(uAmbient[1], uAmbient[0], n.y) : mix(uAmbient[1], uAmbient[2], -n.y);
-        vec3 diffuse = ambient;
-        vec3 specular = vec3(0.0);
-        float shininess = mix(6.0, 96.0, uGloss);
-        for (int i = 0; i < uDirectionalCount; ++i) {
-            if ((uLightMask & (1 << i)) == 0) continue;
-            vec3 l = -uDirectionalDirection[i];
-            float nl = max(dot(n, l), 0.0);
-            diffuse += uDirectionalColor[i] * nl;
-            if (nl > 0.0) specular += uDirectionalColor[i] * pow(max(dot(n, normalize(l + v)), 0.0), shininess) * uGloss;
-        }
-        for (int i = 0; i < uLocalCount; ++i) {
-            if ((uLightMask & (1 << (i + 4))) == 0) continue;
-            vec3 toLight = uLocalPositionRange[i].xyz - vWorld;
-            float d = length(toLight);
-            float x = d / max(uLocalPositionRange[i].w, 1e-4);
-            if (x >= 1.0) continue;
-            vec3 l = toLight / max(d, 1e-4);
-            float falloff = 1.0 - x * x;
-            float attenuation = falloff * falloff;
-            if (uLocalSpot[i].w > -1.5) {
-                float cosOuter = uLocalSpot[i].w;
-                float cosInner = mix(cosOuter, 1.0, 0.25);
-                attenuation *= smoothstep(cosOuter, cosInner, dot(-l, uLocalSpot[i].xyz));
-            }
-            float nl = max(dot(n, l), 0.0);
-            diffuse += uLocalColor[i] * nl * attenuation;
-            if (nl > 0.0)
-                specular += uLocalColor[i] * attenuation * pow(max(dot(n, normalize(l + v)), 0.0), shininess) * uGloss;
-        }
-        color = albedo * diffuse + specular;
+#if LIT
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 v = normalize(uEye - vWorld);
+#if TRILIGHT
+    vec3 ambient = n.y >= 0.0 ? mix(uAmbient[1], uAmbient[0], n.y) : mix(uAmbient[1], uAmbient[2], -n.y);
+#else
+    vec3 ambient = uAmbient[0];
+#endif
+    vec3 diffuse = ambient;
+    vec3 specular = vec3(0.0);
+#if DIRECTIONAL_COUNT > 0
+    for (int i = 0; i < DIRECTIONAL_COUNT; ++i) {
+        vec3 l = -uDirectionalDirection[i];
+        float nl = max(dot(n, l), 0.0);
+        diffuse += uDirectionalColor[i] * nl;
+        if (nl > 0.0) specular += uDirectionalColor[i] * pow(max(dot(n, normalize(l + v)), 0.0), uShininess) * uGloss;
     }
-    color += ToLinear(uEmission);
-    color = mix(color, ToLinear(uFogColor), FogAmount(vDistance));
+#endif
+#if LOCAL_COUNT > 0
+    for (int i = 0; i < LOCAL_COUNT; ++i) {
+        vec3 toLight = uLocalPositionRange[i].xyz - vWorld;
+        float d = length(toLight);
+        float x = d / max(uLocalPositionRange[i].w, 1e-4);
+        if (x >= 1.0) continue;
+        vec3 l = toLight / max(d, 1e-4);
+        float falloff = 1.0 - x * x;
+        float attenuation = falloff * falloff;
+        if (uLocalSpot[i].w > -1.5) {
+            float cosOuter = uLocalSpot[i].w;
+            float cosInner = mix(cosOuter, 1.0, 0.25);
+            attenuation *= smoothstep(cosOuter, cosInner, dot(-l, uLocalSpot[i].xyz));
+        }
+        float nl = max(dot(n, l), 0.0);
+        diffuse += uLocalColor[i] * nl * attenuation;
+        if (nl > 0.0)
+            specular += uLocalColor[i] * attenuation * pow(max(dot(n, normalize(l + v)), 0.0), uShininess) * uGloss;
+    }
+#endif
+    color = albedo * diffuse + specular;
+#endif
+    color += uEmissionLinear;
+#if FOG_MODE != 0
+    color = mix(color, uFogColorLinear, FogAmount(vDistance));
+#endif
     fragColor = vec4(ToScreen(color), base.a);
+#endif
 }
 )";
 
-// The sky: a gradient from the bottom through the horizon to the top, over the whole screen,
-// meeting the fog at the horizon.
+// The sky: a gradient from the bottom through the horizon to the top, at the far plane (drawn
+// after the opaque meshes, it shades only what they left uncovered), meeting the fog at the
+// horizon.
 inline constexpr const char* kSkyVertex = R"(#version 330 core
 out vec2 vNdc;
 void main() {
@@ -184,7 +211,9 @@ out vec4 fragColor;
 uniform sampler2D uTexture;
 void main() {
     vec4 c = vColor * texture(uTexture, vUv);
+#if FOG_MODE != 0
     c.rgb = mix(c.rgb, uFogColor, FogAmount(vDistance));
+#endif
     fragColor = c;
 }
 )";

@@ -6,6 +6,7 @@
 #include "engine/backend/DesktopDriver.h"
 #include "engine/backend/HeadlessDriver.h"
 #include "engine/input/InputScript.h"
+#include "engine/net/HttpClient.h"
 
 namespace engine {
 
@@ -54,7 +55,12 @@ RunOutcome PlatformRun::Run(const RunOptions& options) {
                     outcome.ok = driver->screenshotWritten();
                     if (!outcome.ok) outcome.error = "the screenshot '" + options.screenshotPath + "' was not written";
                 } else {
+                    // A window's frames never wait for a download; headless and screenshot runs
+                    // take each response at the frame after it was asked for.
+                    const HttpClient::Delivery delivery = HttpClient::delivery;
+                    HttpClient::delivery = HttpClient::Delivery::WhenReady;
                     outcome.framesRun = driver->Run(frames, options.afterFrame);
+                    HttpClient::delivery = delivery;
                     outcome.ok = true;
                 }
                 return outcome;

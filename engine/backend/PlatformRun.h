@@ -4,7 +4,8 @@
 //   headless         no video and no sound at all; `frames` frames (120 when not given)
 //   windowed         when not headless and a display exists: until the window is closed (or
 //                    `frames` frames when given); when no window can be opened, a note on
-//                    stderr and the headless run instead
+//                    stderr and the headless run instead. Its frames never wait for HTTP
+//                    responses (HttpClient::Delivery::WhenReady); the other runs' do.
 //   screenshot       offscreen (SDL's offscreen video driver and Mesa, no display needed):
 //                    `frames` frames (120 when not given), then the last one written as PNG
 // An input script, when given, feeds the run's input in every mode. `afterFrame`, when given, is

@@ -2,8 +2,9 @@
 //
 // One frame (Engine::Frame), in this order:
 //   1. The clocks advance (deltaTime is this frame's from here on). PollInput phase: the input
-//      module applies the input queued since the last frame. Then work posted from other
-//      threads (HTTP and service completions) runs on the main thread.
+//      module applies the input queued since the last frame, then the net module delivers the
+//      HTTP responses that are due (engine/net/HttpClient.h says which). Then work posted from
+//      other threads (service completions) runs on the main thread.
 //   2. Start for components on their first active frame; then fixed steps of fixedDeltaTime over
 //      an accumulator of scaled frame time (at most maxFixedStepsPerFrame per frame, the rest is
 //      dropped): each step runs the BeforeFixedStep phase (kinematic bodies follow their

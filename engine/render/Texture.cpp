@@ -12,8 +12,40 @@ Texture::Texture(int width, int height, std::string name)
     : width_(std::max(1, width)), height_(std::max(1, height)), name_(std::move(name)),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4u, 255) {}
 
+std::shared_ptr<Texture> Texture::Painted(int width, int height, std::string name, Painter paint) {
+    auto t = std::make_shared<Texture>(width, height, std::move(name));
+    if (paint) {
+        // The blank pixels are made with the painting, not now.
+        t->pixels_.clear();
+        t->pixels_.shrink_to_fit();
+        t->painters_.push_back(std::move(paint));
+    }
+    return t;
+}
+
+void Texture::ThenPaint(Painter paint) {
+    if (!paint) return;
+    if (painters_.empty()) {
+        paint(*this);
+    } else {
+        painters_.push_back(std::move(paint));
+    }
+}
+
+void Texture::RunPainters() const {
+    // Taken first: the painters read and write pixels through the same calls that paint.
+    std::vector<Painter> due;
+    due.swap(painters_);
+    pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4u, 255);
+    auto* self = const_cast<Texture*>(this);
+    const std::uint64_t version = version_;
+    for (const Painter& paint : due) paint(*self);
+    self->version_ = version;
+}
+
 void Texture::SetPixel32(int x, int y, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    Paint();
     const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4u;
     pixels_[i] = r;
     pixels_[i + 1] = g;
@@ -24,6 +56,7 @@ void Texture::SetPixel32(int x, int y, std::uint8_t r, std::uint8_t g, std::uint
 void Texture::SetPixel(int x, int y, const Color& c) { SetPixel32(x, y, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)); }
 
 Color Texture::GetPixel(int x, int y) const {
+    Paint();
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
     const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4u;

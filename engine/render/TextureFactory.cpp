@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/math/Mathf.h"
+#include "engine/storage/Png.h"
 
 namespace engine {
 
@@ -25,19 +26,20 @@ Color SampleStops(const std::vector<GradientStop>& stops, float t) {
 std::shared_ptr<Texture> Gradient(int width, int height, std::vector<GradientStop> stops, bool vertical) {
     std::stable_sort(stops.begin(), stops.end(),
                      [](const GradientStop& a, const GradientStop& b) { return a.position < b.position; });
-    auto t = std::make_shared<Texture>(width, height, vertical ? "vertical gradient" : "horizontal gradient");
+    auto t = Texture::Painted(width, height, vertical ? "vertical gradient" : "horizontal gradient",
+                              [stops = std::move(stops), vertical](Texture& t) {
+                                  const int steps = vertical ? t.height() : t.width();
+                                  for (int i = 0; i < steps; ++i) {
+                                      const float at = steps > 1 ? static_cast<float>(i) / static_cast<float>(steps - 1) : 0.0f;
+                                      const Color c = SampleStops(stops, at);
+                                      if (vertical) {
+                                          for (int x = 0; x < t.width(); ++x) t.SetPixel(x, i, c);
+                                      } else {
+                                          for (int y = 0; y < t.height(); ++y) t.SetPixel(i, y, c);
+                                      }
+                                  }
+                              });
     t->wrapMode = WrapMode::Clamp;
-    const int steps = vertical ? t->height() : t->width();
-    for (int i = 0; i < steps; ++i) {
-        const float at = steps > 1 ? static_cast<float>(i) / static_cast<float>(steps - 1) : 0.0f;
-        const Color c = SampleStops(stops, at);
-        if (vertical) {
-            for (int x = 0; x < t->width(); ++x) t->SetPixel(x, i, c);
-        } else {
-            for (int y = 0; y < t->height(); ++y) t->SetPixel(i, y, c);
-        }
-    }
-    t->Apply();
     return t;
 }
 
@@ -77,38 +79,39 @@ std::shared_ptr<Texture> TextureFactory::HorizontalGradient(int width, int heigh
 }
 
 std::shared_ptr<Texture> TextureFactory::RadialGlow(int size, const Color& inner, const Color& outer) {
-    auto t = std::make_shared<Texture>(size, size, "glow");
+    auto t = Texture::Painted(size, size, "glow", [inner, outer](Texture& t) {
+        const float half = static_cast<float>(t.width()) * 0.5f;
+        for (int y = 0; y < t.height(); ++y)
+            for (int x = 0; x < t.width(); ++x) {
+                const float dx = (static_cast<float>(x) + 0.5f - half) / half;
+                const float dy = (static_cast<float>(y) + 0.5f - half) / half;
+                const float r = std::min(1.0f, std::sqrt(dx * dx + dy * dy));
+                // A bright core with a long soft tail.
+                const float k = std::pow(1.0f - r, 2.2f);
+                t.SetPixel(x, y, Color::Lerp(outer, inner, k));
+            }
+    });
     t->wrapMode = WrapMode::Clamp;
-    const float half = static_cast<float>(t->width()) * 0.5f;
-    for (int y = 0; y < t->height(); ++y)
-        for (int x = 0; x < t->width(); ++x) {
-            const float dx = (static_cast<float>(x) + 0.5f - half) / half;
-            const float dy = (static_cast<float>(y) + 0.5f - half) / half;
-            const float r = std::min(1.0f, std::sqrt(dx * dx + dy * dy));
-            // A bright core with a long soft tail.
-            const float k = std::pow(1.0f - r, 2.2f);
-            t->SetPixel(x, y, Color::Lerp(outer, inner, k));
-        }
-    t->Apply();
     return t;
 }
 
 std::shared_ptr<Texture> TextureFactory::Stripes(int width, int height, const Color& a, const Color& b, int stripeWidth,
                                                  StripeDirection direction) {
-    auto t = std::make_shared<Texture>(width, height, "stripes");
     stripeWidth = std::max(1, stripeWidth);
-    for (int y = 0; y < t->height(); ++y)
-        for (int x = 0; x < t->width(); ++x) {
-            const int along = direction == StripeDirection::Horizontal ? y
-                              : direction == StripeDirection::Vertical ? x
-                                                                       : x + y;
-            t->SetPixel(x, y, (along / stripeWidth) % 2 == 0 ? a : b);
-        }
-    t->Apply();
-    return t;
+    return Texture::Painted(width, height, "stripes", [a, b, stripeWidth, direction](Texture& t) {
+        for (int y = 0; y < t.height(); ++y)
+            for (int x = 0; x < t.width(); ++x) {
+                const int along = direction == StripeDirection::Horizontal ? y
+                                  : direction == StripeDirection::Vertical ? x
+                                                                           : x + y;
+                t.SetPixel(x, y, (along / stripeWidth) % 2 == 0 ? a : b);
+            }
+    });
 }
 
 namespace {
+
+void PaintRoadMarkings(Texture& texture, const RoadMarkingStyle& style);
 
 void PaintNoise(Texture& tex, const Color& base, float variation, int cells, unsigned seed) {
     Texture* t = &tex;
@@ -131,14 +134,18 @@ void PaintNoise(Texture& tex, const Color& base, float variation, int cells, uns
 
 std::shared_ptr<Texture> TextureFactory::Noise(int width, int height, const Color& base, float variation, int cells,
                                                unsigned seed) {
-    auto t = std::make_shared<Texture>(width, height, "noise");
-    PaintNoise(*t, base, variation, cells, seed);
-    t->Apply();
-    return t;
+    return Texture::Painted(width, height, "noise",
+                            [base, variation, cells, seed](Texture& t) { PaintNoise(t, base, variation, cells, seed); });
 }
 
 std::shared_ptr<Texture> TextureFactory::RoadMarkings(int width, int height, const RoadMarkingStyle& style) {
-    auto t = std::make_shared<Texture>(width, height, "road markings");
+    return Texture::Painted(width, height, "road markings", [style](Texture& texture) { PaintRoadMarkings(texture, style); });
+}
+
+namespace {
+
+void PaintRoadMarkings(Texture& texture, const RoadMarkingStyle& style) {
+    Texture* t = &texture;
     PaintNoise(*t, style.asphalt, style.grain, 16, style.seed);
     const int lanes = std::max(1, style.lanes);
     const float w = static_cast<float>(t->width());
@@ -161,6 +168,17 @@ std::shared_ptr<Texture> TextureFactory::RoadMarkings(int width, int height, con
     paint(w - inset, style.edgeLine, false);
     for (int lane = 1; lane < lanes; ++lane)
         paint(inset + (w - 2.0f * inset) * static_cast<float>(lane) / static_cast<float>(lanes), style.line, true);
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> TextureFactory::FromPng(std::string_view bytes, std::string name) {
+    std::optional<PngImage> picture = Png::Decode(bytes);
+    if (!picture) return nullptr;
+    auto t = std::make_shared<Texture>(picture->width, picture->height, std::move(name));
+    t->wrapMode = WrapMode::Clamp;
+    t->mipmaps = false;
+    t->mutablePixels() = std::move(picture->rgba);
     t->Apply();
     return t;
 }

@@ -1,7 +1,10 @@
 #pragma once
 // Textures made in code: gradients, stripes, noise, road markings and glows. Every result is
-// finished (Apply called); the same arguments always give the same pixels.
+// painted when its pixels are first used (Texture::Painted); the same arguments always give
+// the same pixels.
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -47,6 +50,10 @@ public:
     // A road surface seen from above (u across, v along the road, tiling along v): asphalt with
     // grain, solid edge lines and dashed lane dividers.
     static std::shared_ptr<Texture> RoadMarkings(int width, int height, const RoadMarkingStyle& style);
+
+    // A picture decoded from PNG bytes (at most Png::kMaxSide pixels a side), clamped at its
+    // edges, without mipmaps; null when the bytes are not such a picture.
+    static std::shared_ptr<Texture> FromPng(std::string_view bytes, std::string name = "picture");
 
     // Smooth tileable value noise in 0..1 at (x, y) on a grid of `cells` per unit (tests, meshes).
     static float ValueNoise(float x, float y, int cells, unsigned seed);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "engine/math/Mathf.h"
@@ -176,20 +177,21 @@ struct Atlas {
     std::array<std::shared_ptr<Sprite>, static_cast<std::size_t>(SpriteId::Count)> sprites{};
 
     void NewPage() {
-        auto page = std::make_shared<Texture>(kAtlasSize, kAtlasSize, "ui sprites");
+        // Painted when first drawn: a run that draws nothing never paints its sprites.
+        const bool first = pages.empty();
+        packer = std::make_unique<ShelfPacker>(kAtlasSize, kAtlasSize, 2);
+        // The white block plain images sample, first on the first page.
+        const auto white = first ? packer->Insert(kWhiteBlock, kWhiteBlock) : std::nullopt;
+        auto page = Texture::Painted(kAtlasSize, kAtlasSize, "ui sprites", [white](Texture& t) {
+            auto& px = t.mutablePixels();
+            for (std::size_t i = 3; i < px.size(); i += 4) px[i] = 0;
+            if (!white) return;
+            for (int y = 0; y < kWhiteBlock; ++y)
+                for (int x = 0; x < kWhiteBlock; ++x) t.SetPixel32(white->x + x, white->y + y, 255, 255, 255, 255);
+        });
         page->filterMode = FilterMode::Bilinear;
         page->wrapMode = WrapMode::Clamp;
         page->mipmaps = false;
-        auto& px = page->mutablePixels();
-        for (std::size_t i = 3; i < px.size(); i += 4) px[i] = 0;
-        packer = std::make_unique<ShelfPacker>(kAtlasSize, kAtlasSize, 2);
-        if (pages.empty()) {
-            // The white block plain images sample, first on the first page.
-            const auto place = packer->Insert(kWhiteBlock, kWhiteBlock);
-            for (int y = 0; y < kWhiteBlock; ++y)
-                for (int x = 0; x < kWhiteBlock; ++x) page->SetPixel32(place->x + x, place->y + y, 255, 255, 255, 255);
-        }
-        page->Apply();
         pages.push_back(std::move(page));
     }
 };
@@ -209,11 +211,15 @@ std::shared_ptr<Sprite> Draw(const Entry& e) {
     }
     Texture& page = *atlas.pages.back();
     const V size{static_cast<float>(e.width), static_cast<float>(e.height)};
-    for (int y = 0; y < e.height; ++y)
-        for (int x = 0; x < e.width; ++x) {
-            const Color c = e.paint(V{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}, size);
-            page.SetPixel(place->x + x, place->y + y, c);
-        }
+    const int px = place->x, py = place->y;
+    // The entry lives in the table for the whole run.
+    page.ThenPaint([entry = &e, px, py, size](Texture& t) {
+        for (int y = 0; y < entry->height; ++y)
+            for (int x = 0; x < entry->width; ++x) {
+                const Color c = entry->paint(V{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}, size);
+                t.SetPixel(px + x, py + y, c);
+            }
+    });
     page.Apply();
     auto sprite = std::make_shared<Sprite>();
     sprite->name = e.name;
@@ -234,6 +240,15 @@ std::shared_ptr<Sprite> Sprites::Get(SpriteId id) {
     auto& slot = TheAtlas().sprites[i];
     if (!slot) slot = Draw(Table()[i]);
     return slot;
+}
+
+std::shared_ptr<Sprite> Sprites::OfWholeTexture(std::shared_ptr<Texture> texture) {
+    if (!texture) return nullptr;
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = texture->name();
+    sprite->size = {static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+    sprite->texture = std::move(texture);
+    return sprite;
 }
 
 std::shared_ptr<Sprite> Sprites::Find(std::string_view name) {

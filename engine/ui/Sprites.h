@@ -32,6 +32,10 @@ public:
     static std::shared_ptr<Sprite> Find(std::string_view name);
     static std::string_view Name(SpriteId id);
 
+    // A sprite of the whole of `texture` (a picture from outside, not in the atlas), as large
+    // as the texture; null without a texture.
+    static std::shared_ptr<Sprite> OfWholeTexture(std::shared_ptr<Texture> texture);
+
     // The atlas page that plain images sample, and the middle of its white block.
     static const std::shared_ptr<Texture>& WhiteTexture();
     static Vector2 WhiteUV();

@@ -26,6 +26,8 @@ inline constexpr const char* kDirectionOption = "--direction";
 inline constexpr const char* kTrafficOption = "--traffic";
 inline constexpr const char* kBikeOption = "--bike";
 inline constexpr const char* kControlsOption = "--controls";
+inline constexpr const char* kAllowLoopbackHttpOption = "--allow-loopback-http";
+inline constexpr const char* kAllowLoopbackHttpVariable = "OVERTAKE_ALLOW_LOOPBACK_HTTP";
 inline constexpr const char* kFileValue = "FILE";
 inline constexpr const char* kPathValue = "PATH";
 inline constexpr const char* kCountValue = "N";
@@ -51,6 +53,9 @@ inline constexpr const char* kScreenshotHelp =
 inline constexpr const char* kInputScriptHelp =
     "Feed timed key, axis and pointer events from FILE (see engine/input/InputScript.h); in a ride also "
     "presses of on-screen controls by name (see game/scenes/RideControlScript.h)";
+inline constexpr const char* kAllowLoopbackHttpHelp =
+    "Also fetch plain http from 127.0.0.1, for trying a feed or pictures served on this machine "
+    "(otherwise only https is fetched)";
 inline constexpr const char* kEmptyFile = "the file name is empty";
 inline constexpr const char* kSeedHelp =
     "Seed every random stream with N (0 to 18446744073709551615), so a run can be played again "

@@ -48,35 +48,35 @@ engine::RoadMarkingStyle Markings(Location location, const LocationPalette& pale
 // One-way markings with a double solid centre line in the centre line's colour.
 std::shared_ptr<Texture> TwoWayMarkings(const engine::RoadMarkingStyle& style, const Color& centre) {
     auto texture = engine::TextureFactory::RoadMarkings(kRoadTextureSize, kRoadTextureSize, style);
-    const int w = texture->width();
-    const int line = std::max(1, static_cast<int>(style.lineWidth * static_cast<float>(w)));
-    const int gap = line;
-    for (int y = 0; y < texture->height(); ++y) {
-        for (int x = w / 2 - gap - line * 2; x < w / 2 + gap + line * 2; ++x) {
-            const int off = x < w / 2 ? w / 2 - 1 - x : x - w / 2;
-            texture->SetPixel(x, y, off < gap / 2 + 1 ? style.asphalt : (off < gap / 2 + 1 + line ? centre : style.asphalt));
+    texture->ThenPaint([style, centre](Texture& t) {
+        const int w = t.width();
+        const int line = std::max(1, static_cast<int>(style.lineWidth * static_cast<float>(w)));
+        const int gap = line;
+        for (int y = 0; y < t.height(); ++y) {
+            for (int x = w / 2 - gap - line * 2; x < w / 2 + gap + line * 2; ++x) {
+                const int off = x < w / 2 ? w / 2 - 1 - x : x - w / 2;
+                t.SetPixel(x, y, off < gap / 2 + 1 ? style.asphalt : (off < gap / 2 + 1 + line ? centre : style.asphalt));
+            }
         }
-    }
-    texture->Apply();
+    });
     return texture;
 }
 
 // Rows of windows on a wall; lit ones glow in the evening look.
 std::shared_ptr<Texture> Facade(const LocationPalette& palette, bool lit) {
-    auto texture = std::make_shared<Texture>(kFacadeWidth, kFacadeHeight, lit ? "facade lit" : "facade");
-    texture->Fill(palette.facade);
-    unsigned hash = 2166136261u;
-    for (int row = 0; row < kFacadeHeight / 16; ++row) {
-        for (int col = 0; col < kFacadeWidth / 16; ++col) {
-            hash = (hash ^ static_cast<unsigned>(row * 31 + col)) * 16777619u;
-            const bool on = lit && (hash % 5u) < 3u;
-            for (int y = row * 16 + 4; y < row * 16 + 13; ++y) {
-                for (int x = col * 16 + 3; x < col * 16 + 13; ++x) texture->SetPixel(x, y, on ? palette.litWindow : palette.window);
+    return Texture::Painted(kFacadeWidth, kFacadeHeight, lit ? "facade lit" : "facade", [palette, lit](Texture& t) {
+        t.Fill(palette.facade);
+        unsigned hash = 2166136261u;
+        for (int row = 0; row < kFacadeHeight / 16; ++row) {
+            for (int col = 0; col < kFacadeWidth / 16; ++col) {
+                hash = (hash ^ static_cast<unsigned>(row * 31 + col)) * 16777619u;
+                const bool on = lit && (hash % 5u) < 3u;
+                for (int y = row * 16 + 4; y < row * 16 + 13; ++y) {
+                    for (int x = col * 16 + 3; x < col * 16 + 13; ++x) t.SetPixel(x, y, on ? palette.litWindow : palette.window);
+                }
             }
         }
-    }
-    texture->Apply();
-    return texture;
+    });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdlib>
 #include <cstdint>
 #include <optional>
 #include <sstream>
@@ -45,6 +46,7 @@ struct Expected {
     int addGold = 0;
     const char* screenshot = "";
     const char* inputScript = "";
+    bool allowLoopbackHttp = false;
 };
 
 struct Accepted {
@@ -63,6 +65,7 @@ TEST(CommandLineTest, AcceptedCommandLinesGiveTheirOptions) {
         {{"--data-dir", "with space/and 'quotes'"}, {.dataDir = "with space/and 'quotes'"}},
         {{"--screenshot", "shot.png", "--frames", "5"}, {.frames = 5, .screenshot = "shot.png"}},
         {{"--input-script", "ride.txt"}, {.inputScript = "ride.txt"}},
+        {{"--allow-loopback-http"}, {.allowLoopbackHttp = true}},
     };
     for (const Accepted& row : rows) {
         SCOPED_TRACE(::testing::PrintToString(row.arguments));
@@ -76,6 +79,7 @@ TEST(CommandLineTest, AcceptedCommandLinesGiveTheirOptions) {
         EXPECT_EQ(o.addGold, row.expected.addGold);
         EXPECT_EQ(o.screenshot, row.expected.screenshot);
         EXPECT_EQ(o.inputScript, row.expected.inputScript);
+        EXPECT_EQ(o.allowLoopbackHttp, row.expected.allowLoopbackHttp);
         EXPECT_FALSE(o.ride);
         EXPECT_FALSE(o.seed.has_value());
         EXPECT_TRUE(parsed.err.empty()) << parsed.err;
@@ -97,6 +101,22 @@ void ExpectRefused(const Refused (&rows)[N]) {
         EXPECT_NE(parsed.err.find(row.reason), std::string::npos) << parsed.err;
         EXPECT_NE(parsed.err.find(game::CommandLineTexts::kSeeHelp), std::string::npos) << parsed.err;
         EXPECT_TRUE(parsed.out.empty()) << parsed.out;
+    }
+}
+
+TEST(CommandLineTest, LoopbackHttpIsAllowedByItsVariableToo) {
+    const char* variable = game::CommandLineTexts::kAllowLoopbackHttpVariable;
+    const struct {
+        const char* value;
+        bool allowed;
+    } rows[] = {{"1", true}, {"true", true}, {"0", false}, {"false", false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.value);
+        setenv(variable, row.value, 1);
+        const Parsed parsed = Parse({});
+        unsetenv(variable);
+        ASSERT_TRUE(parsed.result.options.has_value()) << parsed.err;
+        EXPECT_EQ(parsed.result.options->allowLoopbackHttp, row.allowed);
     }
 }
 
@@ -129,7 +149,7 @@ TEST(CommandLineTest, HelpListsEveryOptionWithItsTextAndExitsWell) {
     const std::pair<const char*, const char*> options[] = {
         {Texts::kHeadlessOption, Texts::kHeadlessHelp}, {Texts::kDataDirOption, Texts::kDataDirHelp},
         {Texts::kFramesOption, Texts::kFramesHelp},     {Texts::kAddCashOption, Texts::kAddCashHelp},
-        {Texts::kAddGoldOption, Texts::kAddGoldHelp},
+        {Texts::kAddGoldOption, Texts::kAddGoldHelp},   {Texts::kAllowLoopbackHttpOption, Texts::kAllowLoopbackHttpHelp},
     };
     for (const auto& [name, help] : options) {
         EXPECT_NE(parsed.out.find(name), std::string::npos) << name;

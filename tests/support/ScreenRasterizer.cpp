@@ -1,10 +1,12 @@
 #include "support/ScreenRasterizer.h"
 
-#include <png.h>
-
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <optional>
+
+#include "engine/storage/Png.h"
 
 namespace testsupport {
 
@@ -23,35 +25,21 @@ Color RasterImage::At(int x, int y) const {
 }
 
 bool RasterImage::WritePng(const std::string& path) const {
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4u);
+    auto byte = [](float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    for (std::size_t i = 0; i < pixels_.size(); ++i) {
+        const Color& c = pixels_[i];
+        rgba[i * 4u + 0] = byte(c.r);
+        rgba[i * 4u + 1] = byte(c.g);
+        rgba[i * 4u + 2] = byte(c.b);
+        rgba[i * 4u + 3] = byte(c.a);
+    }
+    const std::optional<std::string> png = engine::Png::Encode(width_, height_, rgba, engine::Png::Alpha::Keep);
+    if (!png) return false;
     FILE* f = std::fopen(path.c_str(), "wb");
     if (f == nullptr) return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (png == nullptr || info == nullptr || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        std::fclose(f);
-        return false;
-    }
-    png_init_io(png, f);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width_), static_cast<png_uint_32>(height_), 8, PNG_COLOR_TYPE_RGBA,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    std::vector<png_byte> row(static_cast<std::size_t>(width_) * 4u);
-    auto byte = [](float v) { return static_cast<png_byte>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-    for (int y = height_ - 1; y >= 0; --y) {
-        for (int x = 0; x < width_; ++x) {
-            const Color c = At(x, y);
-            png_byte* p = &row[static_cast<std::size_t>(x) * 4u];
-            p[0] = byte(c.r);
-            p[1] = byte(c.g);
-            p[2] = byte(c.b);
-            p[3] = byte(c.a);
-        }
-        png_write_row(png, row.data());
-    }
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return std::fclose(f) == 0;
+    const bool written = std::fwrite(png->data(), 1, png->size(), f) == png->size();
+    return std::fclose(f) == 0 && written;
 }
 
 namespace {

@@ -185,3 +185,53 @@ TEST_F(ForwardRendererTest, AChangeToOneRenderersOwnMaterialStaysOnIt) {
 }
 
 }  // namespace
+
+// A sky camera (gradient sky and a glowing disc on its own layer) under a world camera that
+// clears only depth, as a ride sets them up: the world's surfaces hide the sky and the disc
+// wherever they are drawn, and both show around them.
+TEST_F(ForwardRendererTest, ASkyCameraShowsOnlyAroundTheSurfacesOfTheCameraAboveIt) {
+    testsupport::OffscreenDisplay display(kWidth, kHeight);
+    OPEN_OFFSCREEN_OR_END(display);
+    constexpr int kSkyLayer = 9;
+    const Color sky = Color::Hex(0x3060A0), disc = Color::Hex(0x404040);
+    auto skyMaterial = std::make_shared<Material>(Shader::Sky());
+    for (const char* k : {Material::kSkyTopColor, Material::kSkyHorizonColor, Material::kSkyBottomColor})
+        skyMaterial->SetColor(k, sky);
+    engine::RenderSettings::skybox = skyMaterial;
+    engine::RenderSettings::fog = false;
+
+    Object* back = Object::Create("SkyCamera");
+    auto* skyCamera = back->AddComponent<engine::Camera>();
+    skyCamera->depth = -1;
+    skyCamera->clearFlags = engine::CameraClearFlags::Skybox;
+    skyCamera->cullingMask = 1 << kSkyLayer;
+    Object* front = Object::Create("Camera");
+    front->SetTag(engine::Camera::kMainCameraTag);
+    camera = front->AddComponent<engine::Camera>();
+    camera->clearFlags = engine::CameraClearFlags::Depth;
+    camera->cullingMask = ~(1 << kSkyLayer);
+
+    // The disc fills the middle of the sky camera's view; the box covers the middle of the
+    // world camera's, with the disc's edge showing around it.
+    MeshRenderer* glow = AddBox("Disc", {0.0f, 0.0f, 20.0f}, {12, 12, 0.1f}, Shader::Additive(), disc);
+    glow->gameObject()->SetLayer(kSkyLayer);
+    AddBox("Box", {0.0f, 0.0f, 10.0f}, {2, 2, 2}, Shader::Unlit(), kUnlit);
+
+    engine::Engine::Frame(1.0f / 60.0f);
+    display.driver->Draw();
+    const testsupport::Frame f{display.driver->width(), display.driver->height(), display.driver->ReadPixels()};
+    const Color lifted{std::min(1.0f, sky.r + disc.r), std::min(1.0f, sky.g + disc.g), std::min(1.0f, sky.b + disc.b), 1.0f};
+    struct Probe {
+        const char* what;
+        Vector3 world;
+        Color expected;
+    } probes[] = {
+        {"the box hides the sky and the disc", {0.0f, 0.0f, 9.0f}, kUnlit},
+        {"the disc shows beside the box", {3.5f, 0.0f, 20.0f}, lifted},
+        {"the sky shows beyond the disc", {14.0f, 8.0f, 20.0f}, sky},
+    };
+    for (const Probe& p : probes) {
+        const Vector3 s = Screen(p.world);
+        ExpectColor(f.At(static_cast<int>(s.x), static_cast<int>(s.y)), p.expected, 2.5f / 255.0f, p.what);
+    }
+}
