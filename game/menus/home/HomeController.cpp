@@ -69,6 +69,9 @@ void HomeController::Start() {
     sound->FadeInAll();
     sound->PlayMenuMusic();
     RefreshCoinTexts();
+    // The rating labels show the selected bike from the start (the career cards and the garage
+    // refresh them as they change it).
+    RefreshPowerRating();
     if (engine::PlayerPrefs::GetInt(RideTexts::kRatedKey, 0) == 1) {
         if (engine::Object* button = rateUsButton.Get()) button->SetActive(false);
     }
