@@ -4,11 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Engine.h"
-#include "game/ride/GameInput.h"
+#include "game/ride/input/GameInput.h"
 #include "game/state/ControlSettings.h"
 #include "game/state/PlayerProgress.h"
 #include "game/state/RideSettings.h"
-#include "tests/game/ride/BikeRig.h"
+#include "tests/game/ride/bike/BikeRig.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/math/Quaternion.h"
-#include "game/ride/BikeController.h"
-#include "game/ride/GameInput.h"
+#include "game/ride/bike/BikeController.h"
+#include "game/ride/input/GameInput.h"
 #include "game/scenes/EffectsBuilder.h"
 #include "game/state/RideSettings.h"
-#include "tests/game/ride/RiderRig.h"
+#include "tests/game/ride/rider/RiderRig.h"
 
 namespace {
 

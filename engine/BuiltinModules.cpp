@@ -9,6 +9,7 @@
 #include "engine/particles/ParticleModule.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/render/RenderModule.h"
+#include "engine/sdk/SdkModule.h"
 #include "engine/tween/TweenModule.h"
 #include "engine/ui/UIModule.h"
 
@@ -27,6 +28,7 @@ void RegisterBuiltinModules() {
     Modules::Register(AudioModule());
     Modules::Register(UIModule());
     Modules::Register(TweenModule());
+    Modules::Register(SdkModule());
 }
 
 }  // namespace engine::detail

@@ -3,21 +3,20 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 #include "engine/core/Log.h"
+#include "engine/input/ControllerNames.h"
 #include "engine/input/Input.h"
 
 namespace engine {
 
 namespace {
 
-constexpr const char* kAxisNames[SDL_CONTROLLER_AXIS_MAX] = {"Horizontal",    "Vertical",    "RightHorizontal",
-                                                             "RightVertical", "LeftTrigger", "RightTrigger"};
-constexpr const char* kButtonNames[] = {"A",         "B",          "X",            "Y",
-                                        "Back",      "Guide",      "Start",        "LeftStick",
-                                        "RightStick", "LeftShoulder", "RightShoulder", "DPadUp",
-                                        "DPadDown",  "DPadLeft",   "DPadRight"};
-constexpr int kButtonCount = static_cast<int>(sizeof kButtonNames / sizeof kButtonNames[0]);
+constexpr const auto& kAxisNames = ControllerNames::kAxes;
+constexpr const auto& kButtonNames = ControllerNames::kButtons;
+static_assert(std::size(kAxisNames) == SDL_CONTROLLER_AXIS_MAX, "a name for every axis SDL knows");
+constexpr int kButtonCount = static_cast<int>(std::size(kButtonNames));
 
 }  // namespace
 

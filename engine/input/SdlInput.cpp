@@ -81,6 +81,12 @@ bool SdlInput::Handle(const SDL_Event& e) {
             Input::QueueMouseButton(button, e.type == SDL_MOUSEBUTTONDOWN);
             return true;
         }
+        case SDL_MOUSEWHEEL: {
+            // Flipped wheels report their notches the other way round.
+            const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            Input::QueueMouseScroll({static_cast<float>(e.wheel.x) * flip, static_cast<float>(e.wheel.y) * flip});
+            return true;
+        }
         default:
             return controllers_.Handle(e);
     }

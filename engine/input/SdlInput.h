@@ -2,7 +2,8 @@
 // Turns SDL's keyboard, mouse and controller events into Input's queued events, as the
 // desktop window receives them. Mouse positions become pixels of the drawable area with the
 // origin at the bottom-left; the left button is also touch 0 (Input::simulateTouchWithMouse).
-// Escape also presses the back key. Key repeats are not presses.
+// Escape also presses the back key. Key repeats are not presses. Wheel notches are queued as
+// they come.
 #include <SDL2/SDL.h>
 
 #include "engine/input/GameControllers.h"

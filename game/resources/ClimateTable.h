@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "game/ride/Climate.h"
-#include "game/ride/SkyboxLightings.h"
-#include "game/state/GameTypes.h"
+#include "game/resources/Climate.h"
+#include "game/resources/GameTypes.h"
+#include "game/resources/SkyboxLightings.h"
 
 namespace game {
 

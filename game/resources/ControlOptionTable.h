@@ -1,8 +1,7 @@
 #pragma once
 // The five control options of the settings screen: the steering scheme and the camera view each
 // sets, and the name the command line knows it by.
-#include "game/state/GameTypes.h"
-#include "game/state/StaticsAndConstants.h"
+#include "game/resources/GameTypes.h"
 
 namespace game::ControlOptionTable {
 
@@ -13,8 +12,8 @@ struct Row {
     int viewMode;
 };
 
-constexpr int kFirst = StaticsAndConstants::kViewFirstPerson;
-constexpr int kThird = StaticsAndConstants::kViewThirdPerson;
+constexpr int kFirst = kViewFirstPerson;
+constexpr int kThird = kViewThirdPerson;
 
 inline constexpr Row kRows[] = {
     {0, "buttons", ControlScheme::Buttons, kThird},

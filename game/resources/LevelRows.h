@@ -2,7 +2,7 @@
 // The career's built-in levels: one row per level, in career order (row i is level i + 1).
 #include <array>
 
-#include "game/state/GameTypes.h"
+#include "game/resources/GameTypes.h"
 
 namespace game {
 

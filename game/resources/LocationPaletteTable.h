@@ -2,7 +2,7 @@
 // The colours each location's scenery is built with: road, ground, barriers, plants, rock,
 // buildings and signs, and the colours the location look switches between day and evening.
 #include "engine/math/Color.h"
-#include "game/state/GameTypes.h"
+#include "game/resources/GameTypes.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "engine/math/Color.h"
 #include "engine/ui/Sprites.h"
 #include "game/resources/HudLayout.h"
-#include "game/ride/RideTypes.h"
+#include "game/resources/RideTypes.h"
 
 namespace game::RideControlsLayout {
 

@@ -6,7 +6,7 @@
 #include <span>
 
 #include "engine/input/KeyCode.h"
-#include "game/ride/RideTypes.h"
+#include "game/resources/RideTypes.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // The names the command line and the ride's summary give the ride selection's values.
 #include <cstddef>
 
-#include "game/state/GameTypes.h"
+#include "game/resources/GameTypes.h"
 
 namespace game::RideSelectionNames {
 

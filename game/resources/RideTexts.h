@@ -11,7 +11,7 @@
 //   - the saved view mode, the rate-us counter and the control option: StateTexts keys, through
 //     StaticsAndConstants;
 //   - the hint flags and every secure save key: SaveKeys.
-#include "game/state/GameTypes.h"
+#include "game/resources/GameTypes.h"
 
 namespace game::RideTexts {
 

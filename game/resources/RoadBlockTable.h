@@ -7,8 +7,8 @@
 // both of its blocks, so one piece serves either direction with its own markings.
 #include <vector>
 
-#include "game/ride/RoadBlock.h"
-#include "game/state/GameTypes.h"
+#include "game/resources/GameTypes.h"
+#include "game/resources/RoadBlock.h"
 
 namespace game {
 

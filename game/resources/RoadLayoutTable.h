@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-#include "game/state/GameTypes.h"
+#include "game/resources/GameTypes.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 // and by night; noon and evening share the day scene), the menu scene at index 3 and the
 // loading scene after the rides. Scene names come from SceneNames (a ride scene's name is built
 // by Utility::RideSceneName from its location and light).
-#include "game/state/GameTypes.h"
+#include "game/resources/GameTypes.h"
 
 namespace game::SceneTable {
 

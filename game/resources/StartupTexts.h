@@ -36,6 +36,12 @@ inline constexpr const char* kQualityLow = "Low";
 // be written keeps the earlier save as it is.
 inline constexpr const char* kNoStore = "(none: nothing is kept)";
 inline constexpr const char* kStoreLeftAlone = " (left as it is: this run is not saved)";
+// After the file when its last save failed: what the file holds now.
+inline constexpr const char* kSaveFailedLastSaveKept = ": the save FAILED; the file keeps the last good save";
+inline constexpr const char* kSaveFailedNothingKept = ": the save FAILED; there is no earlier save to keep";
+inline constexpr const char* kSaveFailedFileChanged =
+    ": the save FAILED; another program changed the file while the game ran, and it is left as that program "
+    "left it";
 inline constexpr const char* kNoBike = "(none)";
 inline constexpr const char* kNothingAdded = "nothing added";
 inline constexpr const char* kAddedAndSaved = "added %d cash and %d gold, saved";

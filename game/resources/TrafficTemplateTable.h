@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
-#include "game/state/GameTypes.h"
+#include "game/resources/GameTypes.h"
 
 namespace game {
 

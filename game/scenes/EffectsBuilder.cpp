@@ -8,7 +8,7 @@
 #include "engine/render/TextureFactory.h"
 #include "game/resources/EffectParticles.h"
 #include "game/resources/EffectsTexts.h"
-#include "game/ride/VisualEffects.h"
+#include "game/ride/effects/VisualEffects.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "game/resources/SceneNames.h"
 #include "game/resources/SceneTable.h"
 #include "game/resources/StartupTexts.h"
-#include "game/ride/RideOutcome.h"
+#include "game/ride/flow/RideOutcome.h"
 #include "game/scenes/MenuSceneBuilder.h"
 #include "game/scenes/StartupScenes.h"
 #include "game/scenes/RideSceneBuilder.h"

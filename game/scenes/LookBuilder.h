@@ -2,7 +2,7 @@
 // Builds a location's look into the scene being built: the climate control with every
 // location's climates, the twelve lighting presets and the materials it recolours; the track's
 // sky camera, sky (with its sun), sky light and main light; and the road texture switch.
-#include "game/state/GameTypes.h"
+#include "game/resources/GameTypes.h"
 
 namespace engine { class Object; }
 

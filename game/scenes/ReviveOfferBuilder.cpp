@@ -12,8 +12,8 @@
 #include "game/resources/HudLayout.h"
 #include "game/resources/ReviveLayout.h"
 #include "game/resources/RideTexts.h"
-#include "game/ride/GameUI.h"
-#include "game/ride/ReviveManager.h"
+#include "game/ride/flow/GameUI.h"
+#include "game/ride/flow/ReviveManager.h"
 #include "game/scenes/UiParts.h"
 #include "game/services/AdAndAnalyticsManager.h"
 

@@ -4,9 +4,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/resources/RideControlsLayout.h"
-#include "game/ride/ControlButton.h"
-#include "game/ride/ControlButtonAnimation.h"
-#include "game/ride/SteeringWheel.h"
+#include "game/ride/input/ControlButton.h"
+#include "game/ride/input/ControlButtonAnimation.h"
+#include "game/ride/input/SteeringWheel.h"
 #include "game/scenes/UiParts.h"
 
 namespace game {

@@ -14,8 +14,8 @@
 #include "engine/ui/Text.h"
 #include "game/resources/HudLayout.h"
 #include "game/resources/HudTexts.h"
-#include "game/ride/CountDownAnimation.h"
-#include "game/ride/InGameUIManager.h"
+#include "game/ride/hud/CountDownAnimation.h"
+#include "game/ride/hud/InGameUIManager.h"
 #include "game/scenes/RideHudBuilder.h"
 #include "game/scenes/UiParts.h"
 

@@ -4,7 +4,7 @@
 // menu would take it (see RideSelection::Apply).
 #include <optional>
 
-#include "game/state/GameTypes.h"
+#include "game/resources/GameTypes.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "game/resources/SceneTable.h"
-#include "game/ride/RideOutcome.h"
+#include "game/ride/flow/RideOutcome.h"
 #include "game/scenes/RideSceneBuilder.h"
 #include "game/state/PlayerProgress.h"
 #include "game/state/RideSettings.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "game/resources/SceneTable.h"
-#include "game/ride/RideOutcome.h"
+#include "game/ride/flow/RideOutcome.h"
 #include "game/scenes/RideSceneContext.h"
 #include "game/scenes/RideSceneParts.h"
 #include "game/state/Utility.h"

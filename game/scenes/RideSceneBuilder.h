@@ -1,7 +1,7 @@
 #pragma once
 // Builds the ride scenes: one scene per location by day and by night, each from the parts of
 // RideSceneParts.h in one fixed order.
-#include "game/state/GameTypes.h"
+#include "game/resources/GameTypes.h"
 
 namespace engine { class Scene; }
 

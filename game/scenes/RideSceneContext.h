@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "game/resources/GameTypes.h"
 #include "game/scenes/RideControlsBuilder.h"
-#include "game/state/GameTypes.h"
 
 namespace engine {
 class Object;

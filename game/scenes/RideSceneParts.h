@@ -5,10 +5,8 @@
 // parts need. Values that the ride's components leave to the scene come from the tables in
 // game/resources/, never from literals here.
 //
-// Until a part's components exist, its definition holds a stand-in: the part's root objects at
-// their places, with what the engine already offers (cameras, lights). Replacing a stand-in with
-// the real builder means replacing that one file's body; the order and the context stay. The
-// builders named with a part are the ones its real content comes from.
+// The builders named with a part are the ones its content comes from; changing what a part
+// builds means changing that one file's body, while the order and the context stay.
 //
 // The objects exist, with every component, before any Awake runs (a scene's objects all wake
 // after its builder returns), so a part may reference objects made by parts after it only
@@ -44,7 +42,7 @@ void BuildTraffic(RideSceneContext& context);
 
 // The bike templates by resource path (RideTexts::kBikeTemplateFolder + the catalogue's template
 // name), each with its riding model, collisions, hand animators and engine sound, as the bike's
-// test rig (tests/game/ride/BikeRig.h) builds one. The ride rules instantiate the selected one
+// test rig (tests/game/ride/bike/BikeRig.h) builds one. The ride rules instantiate the selected one
 // when they wake. Each template's builder puts the rider on its bike (BuildRider):
 // BikeTemplateBuilder::RegisterAll().
 void BuildBikeTemplate(RideSceneContext& context);

@@ -97,6 +97,9 @@ bool RideSelection::Apply(const RideRequest& request, std::string& error) {
     RideSettings::mode = mode;
     // Before the grading, which rates the levels against the selected bike.
     RideSettings::selectedBikeIndex = bikeIndex;
+    // The menu scene refreshes the career's unlocked and current levels when it starts, before any
+    // ride is chosen; a ride started without the menu does the same.
+    levels->RefreshUnlockedLevel();
     if (mode == Mode::Career) {
         levels->GradeAllLevels();
         levels->selectedMissionIndex = request.level ? *request.level - 1 : levels->unlockedMissionIndex;

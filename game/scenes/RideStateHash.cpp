@@ -12,7 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "game/ride/PlayManager.h"
+#include "game/ride/rules/PlayManager.h"
 #include "game/state/Levels.h"
 #include "game/state/PlayerProgress.h"
 #include "game/state/RideSettings.h"

@@ -11,7 +11,7 @@
 #include "game/resources/RideRunTexts.h"
 #include "game/resources/RideSelectionNames.h"
 #include "game/resources/Strings.h"
-#include "game/ride/PlayManager.h"
+#include "game/ride/rules/PlayManager.h"
 #include "game/scenes/RideStateHash.h"
 #include "game/state/Levels.h"
 #include "game/state/PlayerProgress.h"

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "game/resources/GameTypes.h"
 #include "game/scenes/RideRunner.h"
-#include "game/state/GameTypes.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // Builds the world of a ride scene for a location: its materials, the road, the traffic and the
 // location look. The ride scene adds the rules, the bike and the cameras; the rules then choose
 // the road block and apply the climate and the road's markings on the first frame.
-#include "game/state/GameTypes.h"
+#include "game/resources/GameTypes.h"
 
 namespace game {
 

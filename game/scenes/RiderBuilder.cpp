@@ -21,8 +21,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/resources/RiderFigure.h"
 #include "game/resources/RiderTexts.h"
-#include "game/ride/AnimationToRagdoll.h"
-#include "game/ride/BikerAnimation.h"
+#include "game/ride/rider/AnimationToRagdoll.h"
+#include "game/ride/rider/BikerAnimation.h"
 
 namespace game {
 

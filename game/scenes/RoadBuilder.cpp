@@ -15,8 +15,8 @@
 #include "game/resources/RoadLayoutTable.h"
 #include "game/resources/RideSceneTexts.h"
 #include "game/resources/WorldTexts.h"
-#include "game/ride/PathOrganizer.h"
-#include "game/ride/RideTypes.h"
+#include "game/ride/road/PathOrganizer.h"
+#include "game/resources/RideTypes.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Builds a location's road into the scene being built: one object per piece of its layout,
 // grouped as the layout says, and the road organizer that lays them.
-#include "game/state/GameTypes.h"
+#include "game/resources/GameTypes.h"
 
 namespace game {
 

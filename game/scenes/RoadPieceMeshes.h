@@ -9,8 +9,8 @@
 #include "engine/math/Vector3.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "game/resources/GameTypes.h"
 #include "game/resources/RoadLayoutTable.h"
-#include "game/state/GameTypes.h"
 
 namespace game {
 

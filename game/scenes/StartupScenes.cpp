@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/menus/startup/Init.h"
 #include "game/menus/startup/LoadScene.h"
-#include "game/resources/BikeCatalogue.h"
+#include "game/state/BikeCatalogue.h"
 #include "game/resources/LoadingTexts.h"
 #include "game/resources/SoundClips.h"
 #include "game/resources/StartupTexts.h"

@@ -16,9 +16,9 @@
 #include "game/resources/TrafficTemplateTable.h"
 #include "game/resources/RideSceneTexts.h"
 #include "game/resources/WorldTexts.h"
-#include "game/ride/AutoPilot.h"
-#include "game/ride/ListTransporters.h"
-#include "game/ride/TransportCorporation.h"
+#include "game/ride/traffic/AutoPilot.h"
+#include "game/ride/traffic/ListTransporters.h"
+#include "game/ride/traffic/TransportCorporation.h"
 #include "game/scenes/VehicleMeshes.h"
 #include "game/scenes/WorldMaterials.h"
 

@@ -2,7 +2,7 @@
 // Builds the ride's traffic: the vehicle templates (a driver with its lights, signals, shadow,
 // glare, horn and wheels, sized and painted as its row says), the scene's template and road-block
 // lists, and the spawner.
-#include "game/state/GameTypes.h"
+#include "game/resources/GameTypes.h"
 
 namespace engine { class Object; }
 

@@ -7,7 +7,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
-#include "game/state/GameTypes.h"
+#include "game/resources/GameTypes.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The advertisement enumerations: the shared ones live with the game's other types.
-#include "game/state/GameTypes.h"
+#include "game/resources/GameTypes.h"
 
 namespace game {
 

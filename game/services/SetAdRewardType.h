@@ -1,7 +1,7 @@
 #pragma once
 // Carried by a rewarded-advertisement button: the reward its advertisement grants.
 #include "engine/core/Component.h"
-#include "game/state/GameTypes.h"
+#include "game/resources/GameTypes.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "game/state/GameTypes.h"
+#include "game/resources/GameTypes.h"
 
 namespace game {
 

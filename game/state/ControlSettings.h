@@ -2,15 +2,14 @@
 // How the player steers and controls the bike.
 //
 // The values below are the class defaults. Start-up runs every loader once, so a fresh
-// installation starts with the loader's default where a comment names one.
-#include "game/state/GameTypes.h"
+// installation starts with the loaders' defaults instead; those are written once, in SaveSystem.
+#include "game/resources/GameTypes.h"
 
 namespace game {
 
 struct ControlSettings {
-    // Loader default: Buttons.
     static inline ControlScheme controlScheme = ControlScheme::Tilt;
-    // Automatic throttle or throttle buttons. Loader default: Auto.
+    // Automatic throttle or throttle buttons.
     static inline ThrottleMode throttleMode = ThrottleMode::Manual;
     static inline GearMode gearMode = GearMode::Auto;
     static inline SteeringInversion steeringInversion = SteeringInversion::Normal;

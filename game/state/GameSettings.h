@@ -2,16 +2,16 @@
 // Settings and state of the running game.
 //
 // The values below are the class defaults. Start-up runs every loader once, so a fresh
-// installation starts with the loader's default where a comment names one.
+// installation starts with the loaders' defaults instead; those are written once, in SaveSystem.
 #include <string>
 #include <vector>
 
-#include "game/state/GameTypes.h"
+#include "game/resources/GameTypes.h"
 
 namespace game {
 
 struct GameSettings {
-    // Loader default: chosen from the device's memory size.
+    // Where none is saved, the loader chooses it from the device's memory size.
     static inline QualityLevel qualityLevel = QualityLevel::Medium;
     static inline SpeedUnit speedUnit = SpeedUnit::Kmh;
     // Traffic keeps left (lanes mirrored).
@@ -19,7 +19,6 @@ struct GameSettings {
     // Blood overlay on a crash.
     static inline bool bloodEffects = false;
     // Weather particles and sounds allowed; any quality below High switches it off.
-    // Loader default: false.
     static inline bool weatherEffects = true;
     static constexpr int gloveCount = 10;
     // Index of the worn glove.

@@ -1,7 +1,7 @@
 #pragma once
 // One career level: its objective with limits and target, rewards, the ride it is played in,
 // its power rating, its state and its best score.
-#include "game/state/GameTypes.h"
+#include "game/resources/GameTypes.h"
 
 namespace game {
 

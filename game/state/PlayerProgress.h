@@ -3,7 +3,7 @@
 // and a countdown. Other code changes the fields directly and then saves the matching group.
 //
 // The values below are the class defaults. Start-up runs every loader once, so a fresh
-// installation starts with the loader's default where a comment names one.
+// installation starts with the loaders' defaults instead; those are written once, in SaveSystem.
 #include <optional>
 
 #include "engine/app/DateTime.h"
@@ -11,9 +11,7 @@
 namespace game {
 
 struct PlayerProgress {
-    // Loader default: 1000.
     static inline int cash = 0;
-    // Loader default: 10.
     static inline int gold = 0;
     // Kept in the save with the counters, not used by the game.
     static inline int spareCounter1 = 0;

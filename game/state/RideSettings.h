@@ -3,13 +3,12 @@
 // write the selection, the ride reads it, and the save layer copies the persisted fields.
 //
 // The values below are the class defaults. Start-up runs every loader once, so a fresh
-// installation starts with the loader's default where a comment names one.
-#include "game/state/GameTypes.h"
+// installation starts with the loaders' defaults instead; those are written once, in SaveSystem.
+#include "game/resources/GameTypes.h"
 
 namespace game {
 
 struct RideSettings {
-    // Loader default: Career.
     static inline Mode mode = Mode::Endless;
     static inline TrafficDirection trafficDirection = TrafficDirection::OneWay;
     static inline Location location = Location::Highway;
@@ -32,7 +31,7 @@ struct RideSettings {
     // Road bounds; recomputed from the lanes at every ride start. Not saved.
     static inline float roadMinX = -9.0f;
     static inline float roadMaxX = 9.0f;
-    // Index into the bike catalogue. Loader default: the catalogue index of the saved bike id.
+    // Index into the bike catalogue; the loader sets it from the saved bike id.
     static inline int selectedBikeIndex = 0;
     // Scale of the camera's forward shift while braking.
     static constexpr float cameraBrakeShiftScale = 100.0f;

@@ -9,12 +9,12 @@
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/resources/GameTypes.h"
 #include "game/resources/SaveSystemTexts.h"
 #include "game/state/BikeManager.h"
 #include "game/state/BikeValues.h"
 #include "game/state/ControlSettings.h"
 #include "game/state/GameSettings.h"
-#include "game/state/GameTypes.h"
 #include "game/state/Level.h"
 #include "game/state/LevelUnlocks.h"
 #include "game/state/Levels.h"
@@ -412,8 +412,9 @@ void SaveSystem::SaveMarkerString() { SecurePrefs::SetString(SaveKeys::kMarkerTe
 bool SaveSystem::SaveToDisk() {
     const bool ok = SecurePrefs::Save();
     if (!ok) {
-        engine::Log::Error(engine::PlayerPrefs::HasSaveOnDisk() ? SaveSystemTexts::kSaveFailedLastSaveKept
-                                                                : SaveSystemTexts::kSaveFailedNothingKept);
+        engine::Log::Error(engine::PlayerPrefs::FileChangedElsewhere() ? SaveSystemTexts::kSaveFailedFileChanged
+                           : engine::PlayerPrefs::HasSaveOnDisk()     ? SaveSystemTexts::kSaveFailedLastSaveKept
+                                                                      : SaveSystemTexts::kSaveFailedNothingKept);
     }
     return ok;
 }

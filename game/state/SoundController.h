@@ -15,8 +15,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/resources/GameTypes.h"
 #include "game/state/CreateSingleton.h"
-#include "game/state/GameTypes.h"
 #include "game/state/Pair.h"
 
 namespace game {

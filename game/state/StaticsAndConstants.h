@@ -6,14 +6,15 @@
 // A load returns the stored integer, or the default when the key is absent. A save only writes
 // the entry: it reaches the file with the next flush made elsewhere.
 #include "engine/core/Component.h"
+#include "game/resources/GameTypes.h"
 
 namespace game {
 
 class StaticsAndConstants : public engine::Component {
 public:
-    // Camera views stored by SaveViewMode.
-    static constexpr int kViewFirstPerson = 0;
-    static constexpr int kViewThirdPerson = 1;
+    // Camera views stored by SaveViewMode (their numbers are in GameTypes.h).
+    static constexpr int kViewFirstPerson = game::kViewFirstPerson;
+    static constexpr int kViewThirdPerson = game::kViewThirdPerson;
 
     // How often the rate-us prompt came up; default 0.
     static int LoadRateUsCounter();

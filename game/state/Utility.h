@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/state/GameTypes.h"
+#include "game/resources/GameTypes.h"
 
 namespace game {
 

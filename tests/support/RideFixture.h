@@ -8,14 +8,14 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
-#include "game/ride/RoadBlock.h"
-#include "game/state/GameTypes.h"
+#include "game/resources/GameTypes.h"
+#include "game/resources/RoadBlock.h"
 #include "tests/support/GameFixture.h"
 
 #include "engine/core/Object.h"
 
-#include "game/ride/BikeController.h"
-#include "game/ride/PlayManager.h"
+#include "game/ride/bike/BikeController.h"
+#include "game/ride/rules/PlayManager.h"
 
 namespace game { class Level; }
 

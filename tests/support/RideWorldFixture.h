@@ -9,7 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/resources/RideTexts.h"
-#include "game/ride/BikeController.h"
+#include "game/ride/bike/BikeController.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GameFixture.h"
 

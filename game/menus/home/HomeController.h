@@ -16,7 +16,7 @@
 #include "engine/ui/Text.h"
 #include "game/menus/home/CoinTweenState.h"
 #include "game/state/CreateSingleton.h"
-#include "game/state/GameTypes.h"
+#include "game/resources/GameTypes.h"
 
 namespace game {
 

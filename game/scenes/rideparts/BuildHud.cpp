@@ -3,8 +3,8 @@
 // display's control area, flown in by the display's countdown.
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
-#include "game/ride/ControlButtonAnimation.h"
-#include "game/ride/InGameUIManager.h"
+#include "game/ride/hud/InGameUIManager.h"
+#include "game/ride/input/ControlButtonAnimation.h"
 #include "game/scenes/ResultsPanelBuilder.h"
 #include "game/scenes/RideControlsBuilder.h"
 #include "game/scenes/RideHudBuilder.h"

@@ -6,7 +6,7 @@
 #include "engine/render/Camera.h"
 #include "game/resources/RideSceneLayout.h"
 #include "game/resources/RideSceneTexts.h"
-#include "game/ride/WobbleCamera.h"
+#include "game/ride/cameras/WobbleCamera.h"
 #include "game/scenes/RideSceneParts.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include "game/resources/FlowTexts.h"
 #include "game/resources/ReviveLayout.h"
 #include "game/resources/RideSceneTexts.h"
-#include "game/ride/GameUI.h"
+#include "game/ride/flow/GameUI.h"
 #include "game/scenes/ReviveOfferBuilder.h"
 #include "game/scenes/RideSceneParts.h"
 #include "game/scenes/UiParts.h"

@@ -12,9 +12,9 @@
 #include "engine/render/Shader.h"
 #include "game/resources/RideGateLayout.h"
 #include "game/resources/RideSceneTexts.h"
-#include "game/ride/CheckPointReached.h"
-#include "game/ride/FinishTrigger.h"
-#include "game/ride/PlayManager.h"
+#include "game/ride/rules/CheckPointReached.h"
+#include "game/ride/rules/FinishTrigger.h"
+#include "game/ride/rules/PlayManager.h"
 #include "game/scenes/RideSceneParts.h"
 
 namespace game {

@@ -1,5 +1,5 @@
 // The endless road of the location, drawn with the world's materials.
-#include "game/ride/PathOrganizer.h"
+#include "game/ride/road/PathOrganizer.h"
 #include "game/scenes/RideSceneParts.h"
 #include "game/scenes/RoadBuilder.h"
 #include "game/scenes/WorldMaterials.h"

@@ -1,6 +1,6 @@
 // The traffic: the vehicle templates drawn with the world's materials, the location's road blocks
 // and the spawner.
-#include "game/ride/TransportCorporation.h"
+#include "game/ride/traffic/TransportCorporation.h"
 #include "game/scenes/RideSceneParts.h"
 #include "game/scenes/TrafficBuilder.h"
 #include "game/scenes/WorldMaterials.h"

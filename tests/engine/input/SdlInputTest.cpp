@@ -113,6 +113,28 @@ TEST_F(SdlInputTest, TheLeftMouseButtonIsOneTouchInDrawablePixelsFromTheBottomLe
     EXPECT_EQ(Input::mousePosition(), (engine::Vector2{20, 180}));
 }
 
+TEST_F(SdlInputTest, WheelNotchesReachTheGameTheWayTheWheelTurned) {
+    struct Case {
+        int x, y;
+        Uint32 direction;
+        engine::Vector2 expected;
+    };
+    const Case cases[] = {{0, 1, SDL_MOUSEWHEEL_NORMAL, {0, 1}},
+                          {0, -2, SDL_MOUSEWHEEL_NORMAL, {0, -2}},
+                          {1, 0, SDL_MOUSEWHEEL_NORMAL, {1, 0}},
+                          {0, -1, SDL_MOUSEWHEEL_FLIPPED, {0, 1}}};
+    for (const Case& c : cases) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.x = c.x;
+        e.wheel.y = c.y;
+        e.wheel.direction = c.direction;
+        EXPECT_TRUE(input.Handle(e));
+        Frame();
+        EXPECT_EQ(Input::mouseScrollDelta(), c.expected);
+    }
+}
+
 // A controller that SDL itself pretends is plugged in.
 class VirtualController {
 public:

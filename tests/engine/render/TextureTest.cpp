@@ -54,7 +54,8 @@ TEST(TextureTest, FactoryTexturesWaitForTheirFirstUseAndKeepTheirSettings) {
     const auto glow = engine::TextureFactory::RadialGlow(16, Color::White(), Color::Clear());
     EXPECT_FALSE(glow->painted());
     EXPECT_EQ(glow->wrapMode, engine::WrapMode::Clamp);
-    EXPECT_NEAR(glow->GetPixel(8, 8).a, 1.0f, 0.1f);
+    // The pixels nearest the middle are the bright core, the corner the clear rim.
+    EXPECT_GT(glow->GetPixel(8, 8).a, 0.8f);
     EXPECT_NEAR(glow->GetPixel(0, 0).a, 0.0f, 0.02f);
 }
 

@@ -11,8 +11,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ScreenDrawList.h"
 #include "game/resources/RideTexts.h"
-#include "game/ride/BikeController.h"
-#include "game/ride/BikeDebugger.h"
+#include "game/ride/bike/BikeController.h"
+#include "game/ride/bike/BikeDebugger.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/OffscreenDisplay.h"
 

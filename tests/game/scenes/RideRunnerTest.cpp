@@ -18,7 +18,7 @@
 #include "game/resources/RideSceneTexts.h"
 #include "game/resources/RideTexts.h"
 #include "game/resources/SceneNames.h"
-#include "game/ride/RideOutcome.h"
+#include "game/ride/flow/RideOutcome.h"
 #include "game/scenes/HeadlessRide.h"
 #include "game/scenes/RideStateHash.h"
 #include "game/scenes/RideSummary.h"

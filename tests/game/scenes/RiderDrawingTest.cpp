@@ -18,10 +18,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "game/resources/RiderFigure.h"
-#include "game/ride/AnimationToRagdoll.h"
+#include "game/ride/rider/AnimationToRagdoll.h"
 #include "game/state/RideSettings.h"
 #include "game/scenes/EffectsBuilder.h"
-#include "tests/game/ride/RiderRig.h"
+#include "tests/game/ride/rider/RiderRig.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/OffscreenDisplay.h"
 

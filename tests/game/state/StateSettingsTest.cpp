@@ -5,9 +5,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/QualitySettings.h"
+#include "game/resources/GameTypes.h"
 #include "game/state/ControlSettings.h"
 #include "game/state/GameSettings.h"
-#include "game/state/GameTypes.h"
 #include "game/state/RideSettings.h"
 
 namespace {
