@@ -1,8 +1,8 @@
 #include "game/scenes/GameScenes.h"
 
 #include "engine/core/SceneManager.h"
-#include "game/menus/MenuUiState.h"
-#include "game/menus/ToastManager.h"
+#include "game/menus/navigation/MenuUiState.h"
+#include "game/menus/navigation/ToastManager.h"
 #include "game/resources/SceneNames.h"
 #include "game/resources/SceneTable.h"
 #include "game/resources/StartupTexts.h"

@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
-#include "game/menus/MenuUiState.h"
+#include "game/menus/navigation/MenuUiState.h"
 #include "game/menus/navigation/MenuAnimationManager.h"
 #include "game/resources/MenuTexts.h"
 #include "game/resources/RideRunTexts.h"

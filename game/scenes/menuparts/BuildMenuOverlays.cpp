@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIParticleSystem.h"
-#include "game/menus/ToastManager.h"
+#include "game/menus/navigation/ToastManager.h"
 #include "game/menus/animation/DailyRewardsAnimation.h"
 #include "game/menus/animation/SettingsSlotAnimation.h"
 #include "game/menus/home/HomeController.h"

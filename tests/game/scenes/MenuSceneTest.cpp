@@ -12,7 +12,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
-#include "game/menus/ToastManager.h"
+#include "game/menus/navigation/ToastManager.h"
 #include "game/menus/animation/GarageAnimation.h"
 #include "game/menus/animation/LevelSelectionAnimation.h"
 #include "game/menus/animation/MenuAnimation.h"

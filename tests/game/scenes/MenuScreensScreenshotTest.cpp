@@ -11,7 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
-#include "game/menus/ToastManager.h"
+#include "game/menus/navigation/ToastManager.h"
 #include "game/menus/home/HomeController.h"
 #include "game/menus/navigation/MenuAnimationManager.h"
 #include "game/resources/SceneNames.h"

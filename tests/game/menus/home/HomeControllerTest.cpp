@@ -13,7 +13,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "game/menus/MenuUiState.h"
+#include "game/menus/navigation/MenuUiState.h"
 #include "game/resources/LoadingTexts.h"
 #include "game/resources/MenuTexts.h"
 #include "game/resources/RideRunTexts.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/storage/PlayerPrefs.h"
-#include "game/menus/MenuUiState.h"
+#include "game/menus/navigation/MenuUiState.h"
 #include "game/resources/MenuTexts.h"
 #include "game/resources/RideTexts.h"
 #include "game/services/AdAndAnalyticsManager.h"

@@ -1,6 +1,6 @@
 // The toast: shown a moment after it is asked for, with the text asked for, for one second of
 // real time, paused or not; the first manager keeps the toasts.
-#include "game/menus/ToastManager.h"
+#include "game/menus/navigation/ToastManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/menus/ToastManager.h"
+#include "game/menus/navigation/ToastManager.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -6,7 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprites.h"
 #include "engine/ui/Text.h"
-#include "game/menus/AdNotAvailableMessage.h"
+#include "game/menus/navigation/AdNotAvailableMessage.h"
 #include "game/resources/FlowTexts.h"
 #include "game/resources/ToastLayout.h"
 
