@@ -47,5 +47,9 @@ inline constexpr Placement kBuySelectButton{{0.5f, 0}, {0.5f, 0}, {0, 24}, {240,
 inline constexpr engine::Color kTabColour = engine::Color::Hex(0x263149, 0.96f);
 inline constexpr engine::Color kSlotColour = engine::Color::Hex(0x1d2638, 0.96f);
 inline constexpr engine::Color kStatBarColour = engine::Color::Hex(0xffb52e);
+// The colours a sub-panel's swatches show until its manager draws them.
+inline constexpr engine::Color kSwatchColours[kSlotCount] = {
+    engine::Color::Hex(0xd63a3a), engine::Color::Hex(0x2f7de1), engine::Color::Hex(0xffb52e),
+    engine::Color::Hex(0x2fb36b), engine::Color::Hex(0xf4f6fb)};
 
 }  // namespace game::GarageLayout

@@ -27,6 +27,8 @@ inline constexpr Placement kBuyBanner{{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 150}, {560
 inline constexpr engine::Vector2 kParticles{80, 80};
 inline constexpr int kParticleBurst = 26;
 inline constexpr float kParticleSize = 34.0f;
+// The fly-in's clip: as long as the fly-in holds the blocker.
+inline constexpr float kFlyInSeconds = 2.5f;
 
 // The transition overlay: two black halves, two bands of colour and the title.
 inline constexpr engine::Vector2 kHalfSize{700, 900};

@@ -80,7 +80,11 @@ inline constexpr const char* kModeCards[4] = {"CareerCard", "EndlessCard", "Time
 inline constexpr const char* kTimeCards[3] = {"NoonCard", "EveningCard", "NightCard"};
 inline constexpr const char* kWayCards[2] = {"OneWayCard", "TwoWayCard"};
 inline constexpr const char* kDensityValue = "DensityValue";
-inline constexpr const char* kDensityTrack = "SliderArea";
+inline constexpr const char* kDensityTrack = "TrafficDensitySlider";
+inline constexpr const char* kDensityFillArea = "FillArea";
+inline constexpr const char* kDensityFill = "Fill";
+inline constexpr const char* kDensityHandleArea = "HandleArea";
+inline constexpr const char* kDensityHandle = "Handle";
 inline constexpr const char* kPlayButton = "PlayButton";
 inline constexpr const char* kCloseButton = "CloseButton";
 
@@ -169,8 +173,10 @@ inline constexpr CameraBinding kCameraBindings[] = {
 // menu comes up.
 inline constexpr const char* kTransitionOpeningScene = SceneNames::kMenuScene;
 inline constexpr const char* kTransitionOpeningEvent = "menu shown";
-// The reward fly-ins' clip events and the handlers they call: when the coins leave the button
-// and when they land on the cash counter (seconds into the fly-in).
+// The reward fly-ins' clip (on both particles' objects) and its events, named after the home
+// controller's handlers they call: when the coins leave the button and when they land on the
+// cash counter (seconds into the fly-in).
+inline constexpr const char* kFlyInState = "RewardFlyIn";
 inline constexpr const char* kCoinSpawnEvent = "Play_CoinSpawnSFX";
 inline constexpr float kCoinSpawnAt = 0.1f;
 inline constexpr const char* kCoinAddEvent = "Play_CoinAddSFX";

@@ -162,7 +162,7 @@ Element TopBar(engine::Transform& parent, std::vector<engine::Ref<engine::Text>>
     Element bar = AddElement(parent, N::kTopBar, L::kTopBar);
     cashLabels.push_back(CurrencyPill(*bar.rect, N::kCashPill, L::kCashPill, engine::SpriteId::IconCoin, L::kCash,
                                       Utility::FormatGroupedNumber(PlayerProgress::cash)));
-    CurrencyPill(*bar.rect, N::kGoldPill, L::kGoldPill, engine::SpriteId::IconStar, L::kGold,
+    CurrencyPill(*bar.rect, N::kGoldPill, L::kGoldPill, engine::SpriteId::IconGold, L::kGold,
                  Utility::FormatGroupedNumber(PlayerProgress::gold));
     return bar;
 }
@@ -183,22 +183,35 @@ Card SelectionCard(engine::Transform& parent, const char* name, Vector2 size, Ve
     AddPressEffect(*card.button);
     card.button->onClick.AddListener(std::move(onClick));
 
-    // The band: rounded at the top like the card, square at its lower edge, lighter at the top.
-    engine::RectTransform* band = Row(rect, N::kCardBand, 0.0f, L::kCardBandHeight, 0.0f);
-    UiParts::AddPanel(band, look.band);
-    UiParts::AddImage(Row(*band, N::kCardBand, L::kCardBandHeight * 0.5f, L::kCardBandHeight * 0.5f, 0.0f), look.band);
-    UiParts::AddPanel(Row(*band, N::kCardBandTop, 0.0f, L::kCardBandHeight * 0.55f, 0.0f), look.bandTop.WithAlpha(0.55f));
-    engine::RectTransform* ring = UiParts::Place(
-        rect, N::kCardRing, {{0.5f, 1}, {0.5f, 0.5f}, {0, -L::kCardBandHeight}, {L::kCardRingSize, L::kCardRingSize}});
-    UiParts::AddImage(ring, L::kPanelRaised, engine::SpriteId::Circle);
-    UiParts::AddImage(UiParts::Fill(*ring, N::kCardBorder), look.band, engine::SpriteId::RingThick);
-    const bool two = look.secondPicture != engine::SpriteId::Count;
-    const float picture = two ? L::kCardPictureSize * 0.78f : L::kCardPictureSize;
-    const float apart = two ? picture * 0.5f : 0.0f;
-    UiParts::AddImage(UiParts::Centre(*ring, N::kCardPicture, {picture, picture}, {-apart, 0}), L::kText, look.picture);
-    if (two) {
-        UiParts::AddImage(UiParts::Centre(*ring, N::kCardPicture, {picture, picture}, {apart, 0}), L::kText,
-                          look.secondPicture);
+    if (look.fullColour) {
+        // The picture over the top (its own corners are rounded), a stripe of the card's colour
+        // under it.
+        const float inset = SelectionLayout::kPictureInset;
+        const float height = L::kCardBandHeight + L::kCardRingSize * 0.5f - inset;
+        engine::Image* picture = UiParts::AddImage(Row(rect, N::kCardPicture, inset, height, inset), engine::Color::White(),
+                                                   look.picture);
+        picture->preserveAspect = true;
+        UiParts::AddImage(Row(rect, N::kCardBand, inset + height + 2.0f, SelectionLayout::kStripeHeight, inset * 3.0f),
+                          look.band, engine::SpriteId::Pill);
+    } else {
+        // The band: rounded at the top like the card, square at its lower edge, lighter at the top,
+        // and the pictures in a ring on its lower edge.
+        engine::RectTransform* band = Row(rect, N::kCardBand, 0.0f, L::kCardBandHeight, 0.0f);
+        UiParts::AddPanel(band, look.band);
+        UiParts::AddImage(Row(*band, N::kCardBand, L::kCardBandHeight * 0.5f, L::kCardBandHeight * 0.5f, 0.0f), look.band);
+        UiParts::AddPanel(Row(*band, N::kCardBandTop, 0.0f, L::kCardBandHeight * 0.55f, 0.0f), look.bandTop.WithAlpha(0.55f));
+        engine::RectTransform* ring = UiParts::Place(
+            rect, N::kCardRing, {{0.5f, 1}, {0.5f, 0.5f}, {0, -L::kCardBandHeight}, {L::kCardRingSize, L::kCardRingSize}});
+        UiParts::AddImage(ring, L::kPanelRaised, engine::SpriteId::Circle);
+        UiParts::AddImage(UiParts::Fill(*ring, N::kCardBorder), look.band, engine::SpriteId::RingThick);
+        const bool two = look.secondPicture != engine::SpriteId::Count;
+        const float picture = two ? L::kCardPictureSize * 0.78f : L::kCardPictureSize;
+        const float apart = two ? picture * 0.5f : 0.0f;
+        UiParts::AddImage(UiParts::Centre(*ring, N::kCardPicture, {picture, picture}, {-apart, 0}), L::kText, look.picture);
+        if (two) {
+            UiParts::AddImage(UiParts::Centre(*ring, N::kCardPicture, {picture, picture}, {apart, 0}), L::kText,
+                              look.secondPicture);
+        }
     }
 
     engine::Text* heading = UiParts::AddText(Row(rect, N::kCardTitle, L::kCardTitleTop, L::kCardTitleHeight, L::kCardTextMargin),

@@ -132,6 +132,10 @@ void HomeController::ChooseDirection(TrafficDirection direction) {
     }
     if (engine::Object* panel = trafficDensityPanel.Get()) panel->SetActive(true);
     ShowDensity();
+    // Set without telling the handler: read back through it, 0.7 of the slider would be 69.
+    if (engine::Slider* slider = trafficDensitySlider.Get()) {
+        slider->SetValueWithoutNotify(static_cast<float>(RideSettings::trafficDensity) / 100.0f);
+    }
 }
 
 void HomeController::OnDifficultyOneWayClicked() { ChooseDirection(TrafficDirection::OneWay); }

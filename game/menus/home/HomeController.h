@@ -13,6 +13,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/menus/home/CoinTweenState.h"
 #include "game/state/CreateSingleton.h"
@@ -34,6 +35,7 @@ public:
     std::vector<engine::Ref<engine::Text>> upgradeText;
     float recomendedPR = 0.0f;
     std::vector<engine::Ref<engine::Text>> recomendedPRText;
+    engine::Ref<engine::Slider> trafficDensitySlider;
     engine::Ref<engine::Text> trafficDensityText;
     engine::Ref<engine::Object> trafficDensityPanel;
     engine::Ref<engine::Object> rateUsButton;

@@ -83,15 +83,19 @@ W::Element InfoPanel(engine::RectTransform& screen, const HudLayout::Placement& 
     return info;
 }
 
-// A strip of empty slots along the bottom, which the garage fills.
-W::Element SlotStrip(engine::RectTransform& screen, const HudLayout::Placement& at) {
+// A strip of slots along the bottom, which the garage fills; a panel's slots show its swatch
+// (Count: none) in the colours of the table.
+W::Element SlotStrip(engine::RectTransform& screen, const HudLayout::Placement& at,
+                     engine::SpriteId swatch = engine::SpriteId::Count) {
     const W::Element strip = W::AddElement(screen, N::kSlotHolder, at);
     UiParts::AddPanel(strip.rect, L::kPanel);
     const float first = -G::kSlotStep * static_cast<float>(G::kSlotCount - 1) * 0.5f;
     for (int i = 0; i < G::kSlotCount; ++i) {
         engine::RectTransform* slot = UiParts::Centre(*strip.rect, N::kSlot, G::kSlot, {first + G::kSlotStep * i, 0});
-        UiParts::AddPanel(slot, G::kSlotColour, engine::SpriteId::RoundedPanelSmall);
-        UiParts::AddPanel(UiParts::Fill(*slot, N::kCardBorder), L::kPanelEdge, engine::SpriteId::PanelOutline);
+        UiParts::AddPanel(slot, G::kSlotColour, engine::SpriteId::SlotFrame);
+        if (swatch != engine::SpriteId::Count) {
+            UiParts::AddImage(UiParts::Centre(*slot, N::kIcon, G::kSlot * 0.62f), G::kSwatchColours[i], swatch);
+        }
     }
     return strip;
 }
@@ -150,10 +154,10 @@ void BuildUpgrade(MenuSceneContext& context) {
     }
 }
 
-// A sub-panel of the garage (paint, decals, gloves and characters): the strip of swatches and
-// the buy or select button.
+// A sub-panel of the garage (paint, decals, gloves and characters): the strip of swatches, which
+// the panel's own manager fills, and the buy or select button.
 PaintsAnimation* BuildSubPanel(MenuSceneContext& context, const char* name, const char* header, const char* backName,
-                               Op close) {
+                               Op close, engine::SpriteId swatch) {
     engine::RectTransform* screen = W::Screen(*context.screens, name, false);
     auto* panel = screen->gameObject()->AddComponent<PaintsAnimation>();
     const W::Element back = W::BackButton(*screen, backName, Go(close));
@@ -162,7 +166,7 @@ PaintsAnimation* BuildSubPanel(MenuSceneContext& context, const char* name, cons
     const W::Element bar = W::TopBar(*screen, context.home->totalCoinText);
     W::Into(bar, panel->topbarCG, panel->topbarRect);
     W::Header(*screen, header);
-    const W::Element slots = SlotStrip(*screen, G::kSubSlotHolder);
+    const W::Element slots = SlotStrip(*screen, G::kSubSlotHolder, swatch);
     W::Into(slots, panel->slotHolderCG, panel->slotHolderRect);
     AddTabs(*screen, panel->tabButtonsCG, panel->tabButtonsRect);
     const W::Element select = W::AddElement(*screen, N::kBuySelectButton, G::kBuySelectButton);
@@ -178,11 +182,12 @@ void BuildGarageScreens(MenuSceneContext& context) {
     BuildGarage(context);
     BuildUpgrade(context);
     MenuAnimationManager& n = *context.navigator;
-    n.paintAnimation = BuildSubPanel(context, N::kPaintScreen, T::kPaintHeader, N::kBackButton, &MenuAnimationManager::ClosePaint);
-    n.decalsAnimation =
-        BuildSubPanel(context, N::kDecalsScreen, T::kDecalsHeader, N::kBackButton, &MenuAnimationManager::CloseDecals);
-    n.glovesAnimation =
-        BuildSubPanel(context, N::kGlovesScreen, T::kGlovesHeader, N::kGlovesBackButton, &MenuAnimationManager::CloseGloves);
+    n.paintAnimation = BuildSubPanel(context, N::kPaintScreen, T::kPaintHeader, N::kBackButton,
+                                     &MenuAnimationManager::ClosePaint, engine::SpriteId::SwatchColor);
+    n.decalsAnimation = BuildSubPanel(context, N::kDecalsScreen, T::kDecalsHeader, N::kBackButton,
+                                      &MenuAnimationManager::CloseDecals, engine::SpriteId::SwatchDecal);
+    n.glovesAnimation = BuildSubPanel(context, N::kGlovesScreen, T::kGlovesHeader, N::kGlovesBackButton,
+                                      &MenuAnimationManager::CloseGloves, engine::SpriteId::SwatchGlove);
 }
 
 }  // namespace game

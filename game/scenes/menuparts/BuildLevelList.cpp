@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/menus/animation/LevelSelectionAnimation.h"
 #include "game/menus/home/HomeController.h"
@@ -47,8 +48,9 @@ int ObjectiveIndex(MissionObjective objective) {
     return 0;
 }
 
-constexpr engine::SpriteId kObjectivePictures[4] = {engine::SpriteId::IconRestart, engine::SpriteId::ArrowRight,
-                                                    engine::SpriteId::IconStar, engine::SpriteId::ArrowUp};
+// Each objective's picture on its day backdrop (the card's own component alternates day and dusk).
+constexpr engine::SpriteId kObjectivePictures[4] = {engine::SpriteId::ObjectiveTimeDay, engine::SpriteId::ObjectiveOvertakesDay,
+                                                    engine::SpriteId::ObjectiveComboDay, engine::SpriteId::ObjectiveDistanceDay};
 
 engine::RectTransform* Hidden(engine::RectTransform* rect) {
     rect->gameObject()->SetActive(false);
@@ -70,19 +72,23 @@ W::Element BuildCard(engine::RectTransform& content, int index, const LevelRow& 
     engine::RectTransform& rect = *card.rect;
     rect.SetLocalScale({C::kCardScale, C::kCardScale, 1.0f});
     UiParts::AddPanel(Hidden(UiParts::Centre(rect, N::kCardGlow, C::kCard + engine::Vector2{C::kGlowGrow, C::kGlowGrow})),
-                      C::kCardGlow);
-    engine::Image* body = UiParts::AddPanel(&rect, C::kCardBody);
+                      C::kCardGlow, engine::SpriteId::CardGlow);
+    engine::Image* body = UiParts::AddPanel(&rect, C::kCardBody, engine::SpriteId::CardFrame);
     body->raycastTarget = true;
     rect.gameObject()->AddComponent<engine::Button>();
 
-    engine::RectTransform* top = UiParts::Place(rect, N::kTopColor, {{0.5f, 1}, {0.5f, 1}, {0, 0}, {C::kCard.x, C::kTopHeight}});
+    // The objective's picture over the top, the number on it.
+    engine::RectTransform* top = UiParts::Place(rect, N::kTopColor, {{0.5f, 1}, {0.5f, 1}, {0, -C::kPictureInset}, C::kPicture});
     UiParts::AddPanel(top, C::kCardTop);
     const int objective = ObjectiveIndex(level.objective);
-    UiParts::AddImage(UiParts::Place(rect, N::kLevelImage, C::kObjectivePicture), L::kText, kObjectivePictures[objective]);
-    Text(rect, N::kLevelNumber, C::kLevelNumber, CardNumber(index), C::kNumberFontSize, L::kText, TextAnchor::UpperLeft);
+    engine::Image* picture = UiParts::AddImage(UiParts::Fill(*top, N::kLevelImage), engine::Color::White(),
+                                               kObjectivePictures[objective]);
+    picture->preserveAspect = true;
+    UiParts::AddPanel(UiParts::Place(rect, N::kLevelNumber, C::kNumberPlate), L::kModalShade, engine::SpriteId::Pill);
+    Text(rect, N::kLevelNumber, C::kLevelNumber, CardNumber(index), C::kNumberFontSize, L::kText);
 
     engine::RectTransform* strip = UiParts::Place(rect, N::kTitleImage, C::kTitleStrip);
-    UiParts::AddPanel(strip, C::kCardTitleStrip, engine::SpriteId::Pill);
+    UiParts::AddPanel(strip, C::kCardTitleStrip, engine::SpriteId::Ribbon);
     Text(*strip, N::kTitleName, C::kTitleText, T::kObjectiveTitles[objective], C::kTitleFontSize, L::kOnLight);
 
     engine::RectTransform* info = UiParts::Place(rect, N::kLevelInfo, C::kLevelInfo);
@@ -100,7 +106,7 @@ W::Element BuildCard(engine::RectTransform& content, int index, const LevelRow& 
          "", L::kBodyFontSize, L::kText);
     Text(*Hidden(UiParts::Place(rect, N::kHighScore, C::kHighScore)), N::kLabel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, C::kHighScore.size},
          "", L::kBodyFontSize, L::kTextMuted);
-    UiParts::AddImage(Hidden(UiParts::Place(rect, N::kTick, C::kTick)), L::kGood, engine::SpriteId::IconCheck);
+    UiParts::AddImage(Hidden(UiParts::Place(rect, N::kTick, C::kTick)), L::kGood, engine::SpriteId::TickBadge);
     engine::RectTransform* fresh = Hidden(UiParts::Place(rect, N::kNewImage, C::kNewBadge));
     UiParts::AddPanel(fresh, L::kWarn, engine::SpriteId::Pill);
     Text(*fresh, N::kLabel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, C::kNewBadge.size}, T::kNewBadge, L::kSmallFontSize, L::kText);
@@ -143,8 +149,13 @@ void BuildLevelList(MenuSceneContext& context) {
     const W::Element rating = BuildRating(*screen, *context.home);
     W::Into(rating, entrance->prCG, entrance->prRect);
 
-    engine::RectTransform* view = UiParts::Place(*screen, N::kScrollView, C::kView);
+    engine::RectTransform* view = engine::RectTransform::Create(N::kScrollView, screen);
+    view->SetAnchors({0, 0.5f}, {1, 0.5f});
+    view->SetSizeDelta({0, C::kViewHeight});
+    view->SetAnchoredPosition({0, C::kViewY});
     view->gameObject()->AddComponent<engine::RectMask2D>();
+    // The window takes drags anywhere over it (a clear image catches them).
+    UiParts::AddImage(view, L::kClear)->raycastTarget = true;
     engine::RectTransform* content = engine::RectTransform::Create(N::kContent, view);
     // One card per row of the career's table (the career's own instance may not have woken yet
     // while the scene is built).
@@ -155,6 +166,10 @@ void BuildLevelList(MenuSceneContext& context) {
     content->SetPivot({0, 0.5f});
     content->SetSizeDelta({width, C::kCard.y});
     content->SetAnchoredPosition({0, 0});
+    auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
+    scroll->content = content;
+    scroll->viewport = view;
+    scroll->vertical = false;
     navigator.scrollView = view;
     navigator.content = content;
     for (std::size_t i = 0; i < levels.size(); ++i) {

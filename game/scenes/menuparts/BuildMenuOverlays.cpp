@@ -1,5 +1,7 @@
+#include <memory>
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -12,6 +14,7 @@
 #include "game/menus/animation/DailyRewardsAnimation.h"
 #include "game/menus/animation/SettingsSlotAnimation.h"
 #include "game/menus/home/HomeController.h"
+#include "game/menus/home/RewardFlyInSounds.h"
 #include "game/menus/navigation/MenuAnimationManager.h"
 #include "game/resources/MenuOverlayLayout.h"
 #include "game/resources/MenuSceneTexts.h"
@@ -79,7 +82,22 @@ void BuildDailyRewards(MenuSceneContext& context) {
     context.navigator->dailyRewardsPanel = screen->gameObject();
 }
 
-// Coins or stars that burst off the pressed button.
+// The fly-in's clip: its length, and the events that sound the coins.
+std::shared_ptr<const engine::AnimatorController> FlyInClip() {
+    static const auto controller = [] {
+        auto clip = std::make_shared<engine::AnimationClip>();
+        clip->name = N::kFlyInState;
+        clip->length = O::kFlyInSeconds;
+        clip->loop = false;
+        clip->events = {{N::kCoinSpawnAt, N::kCoinSpawnEvent}, {N::kCoinAddAt, N::kCoinAddEvent}};
+        auto c = std::make_shared<engine::AnimatorController>();
+        c->states.push_back({N::kFlyInState, clip, clip->length, 1.0f, {}});
+        return c;
+    }();
+    return controller;
+}
+
+// Coins or stars that burst off the pressed button, with the fly-in's sounds.
 engine::Object* Particles(engine::RectTransform& parent, const char* name, engine::SpriteId sprite, engine::Color colour) {
     engine::RectTransform* rect = UiParts::Centre(parent, name, O::kParticles);
     auto* particles = rect->gameObject()->AddComponent<engine::UIParticleSystem>();
@@ -88,6 +106,8 @@ engine::Object* Particles(engine::RectTransform& parent, const char* name, engin
     particles->sizeMin = O::kParticleSize * 0.7f;
     particles->sizeMax = O::kParticleSize;
     particles->startColor = colour;
+    rect->gameObject()->AddComponent<engine::Animator>()->SetController(FlyInClip());
+    rect->gameObject()->AddComponent<RewardFlyInSounds>();
     rect->gameObject()->SetActive(false);
     return rect->gameObject();
 }

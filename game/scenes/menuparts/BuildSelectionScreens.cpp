@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/menus/animation/ModeSelectionAnimation.h"
 #include "game/menus/home/HomeController.h"
@@ -126,6 +127,25 @@ void BuildWay(MenuSceneContext& context) {
     AddCards(*panel.rect, *entrance, S::kWayCards, S::kWayLooks, N::kWayCards, T::kWayTitles, T::kWayLines, actions);
 }
 
+// The density's slider: its track, the filled part up to the value and the handle, which a drag
+// or a press on the track moves; every change of the value reaches the home controller.
+engine::Slider* BuildDensitySlider(engine::RectTransform& panel) {
+    engine::RectTransform* track = UiParts::Place(panel, N::kDensityTrack, S::kDensityTrack);
+    UiParts::AddPanel(track, L::kPanelEdge, engine::SpriteId::Pill)->raycastTarget = true;
+    engine::RectTransform* fill = UiParts::Fill(*UiParts::Fill(*track, N::kDensityFillArea), N::kDensityFill);
+    UiParts::AddPanel(fill, L::kAccent, engine::SpriteId::Pill);
+    engine::RectTransform* handle = UiParts::Place(*UiParts::Fill(*track, N::kDensityHandleArea), N::kDensityHandle,
+                                                   {{0, 0.5f}, {0.5f, 0.5f}, {0, 0}, S::kDensityHandle});
+    UiParts::AddImage(handle, L::kText, engine::SpriteId::Circle)->raycastTarget = true;
+    UiParts::AddImage(UiParts::Centre(*handle, N::kIcon, S::kDensityHandle * 0.45f), L::kAccent, engine::SpriteId::Circle);
+    auto* slider = track->gameObject()->AddComponent<engine::Slider>();
+    slider->fillRect = fill;
+    slider->handleRect = handle;
+    slider->targetGraphic = handle->gameObject()->GetComponent<engine::Image>();
+    slider->onValueChanged.AddListener([](float value) { Home()->OnTrafficDensitySliderValueChanged(value); });
+    return slider;
+}
+
 // The relax mode's traffic density: the panel that the direction's cards open in relax.
 void BuildDensity(MenuSceneContext& context) {
     engine::RectTransform* screen = W::Screen(*context.screens, N::kDensityPanel, false);
@@ -133,8 +153,7 @@ void BuildDensity(MenuSceneContext& context) {
     engine::RectTransform* panel = W::Panel(*screen, N::kPanel, S::kDensityPanel);
     W::Label(*panel, N::kHeader, S::kDensityTitle, T::kDensityTitle, L::kTitleFontSize, L::kText);
     context.home->trafficDensityText = W::Label(*panel, N::kDensityValue, S::kDensityValue, "", S::kDensityValueFontSize, L::kAccent);
-    // Where the density's slider goes; the toolkit's slider drives OnTrafficDensitySliderValueChanged.
-    UiParts::AddPanel(UiParts::Place(*panel, N::kDensityTrack, S::kDensityTrack), L::kPanelEdge, engine::SpriteId::Pill);
+    context.home->trafficDensitySlider = BuildDensitySlider(*panel);
     W::Label(*panel, N::kLabel, S::kDensityHint, T::kDensityHint, L::kSmallFontSize, L::kTextMuted, false);
     W::Pill(UiParts::Place(*panel, N::kPlayButton, S::kDensityPlay), L::kAccent, T::kPlay, L::kOnLight,
             [] { Home()->OnTrafficDensityPlayClicked(); }, engine::SpriteId::IconPlay);

@@ -30,6 +30,7 @@
 #include "game/state/GameSettings.h"
 #include "game/state/Levels.h"
 #include "game/state/RideSettings.h"
+#include "game/state/SoundController.h"
 #include "game/state/Utility.h"
 #include "tests/support/GameFixture.h"
 
@@ -131,6 +132,42 @@ TEST_F(MenuSceneTest, TheTransitionCoversTheMenuAsItComesUpAndOpensAMomentLater)
     EXPECT_EQ(transition->Black_Left->localPosition().x, left);
     Frames(15);
     EXPECT_LT(transition->Black_Left->localPosition().x, left - 100.0f);
+}
+
+TEST_F(MenuSceneTest, ACashRewardsFlyInSoundsTheCoinsLeavingTheButtonAndLandingOnTheBalance) {
+    EnterMenu();
+    SoundController* sound = SoundController::GetInstance();
+    const auto plays = [](const SoundController::Source& source) { return source ? source->playCount() : -1; };
+    const int spawned = plays(sound->coinSpawnSource), added = plays(sound->coinAddSource);
+    Nav().ShowRewardedAnimation(0);
+    Nav().GrantAdCashReward();
+    Frames(2);
+    EXPECT_EQ(plays(sound->coinSpawnSource), spawned);
+    Frames(3);
+    EXPECT_EQ(plays(sound->coinSpawnSource), spawned + 1);
+    Frames(36);
+    EXPECT_EQ(plays(sound->coinAddSource), added);
+    Frames(12);
+    EXPECT_EQ(plays(sound->coinAddSource), added + 1);
+    Frames(60);
+    EXPECT_EQ(plays(sound->coinSpawnSource), spawned + 1);
+    EXPECT_EQ(plays(sound->coinAddSource), added + 1);
+}
+
+TEST_F(MenuSceneTest, TheDensityPanelsSliderShowsTheSavedDensityAndMovingItSetsWholePercents) {
+    EnterMenu();
+    HomeController* home = Object::FindFirstObjectOfType<HomeController>();
+    RideSettings::mode = Mode::Relax;
+    RideSettings::trafficDensity = 70;
+    home->OnDifficultyOneWayClicked();
+    ASSERT_TRUE(home->trafficDensitySlider);
+    EXPECT_FLOAT_EQ(home->trafficDensitySlider->value(), 0.7f);
+    // Putting the slider at the saved density does not read it back (0.7 would give 69).
+    EXPECT_EQ(RideSettings::trafficDensity, 70);
+    EXPECT_EQ(home->trafficDensityText->text, "70%");
+    home->trafficDensitySlider->SetValue(0.337f);
+    EXPECT_EQ(RideSettings::trafficDensity, 33);
+    EXPECT_EQ(home->trafficDensityText->text, "33%");
 }
 
 TEST_F(MenuSceneTest, BackButtonsLeadOneStepBackAndTheGarageRoundTripReturnsHome) {
