@@ -21,6 +21,14 @@ inline constexpr Placement kRewardedAdAmount{{0, 0}, {0, 0}, {76, 10}, {170, 32}
 inline constexpr int kRewardedAdAmountFontSize = 21;
 
 inline constexpr Placement kStartButton{{1, 0}, {1, 0}, {-30, 30}, {300, 104}};
+// The play button's glow swells and settles twice, then rests a while, from a moment after the
+// menu has come up.
+inline constexpr engine::Vector2 kStartGlowGrow{26, 26};
+inline constexpr float kStartGlowScale = 1.08f;
+inline constexpr float kStartGlowSeconds = 0.35f;
+inline constexpr float kStartGlowRest = 1.8f;
+inline constexpr float kStartGlowDelay = 1.4f;
+inline constexpr engine::Color kStartGlowColour = engine::Color::Hex(0xffb52e, 0.45f);
 inline constexpr Placement kRateUsButton{{1, 0}, {1, 0}, {-30, 150}, {220, 58}};
 inline constexpr Placement kCrossPromoButton{{1, 0}, {1, 0}, {-30, 222}, {220, 58}};
 

@@ -91,6 +91,7 @@ inline constexpr const char* kCloseButton = "CloseButton";
 // Home.
 inline constexpr const char* kLogo = "Logo";
 inline constexpr const char* kStartButton = "StartButton";
+inline constexpr const char* kStartGlow = "StartGlow";
 inline constexpr const char* kCrossPromoButton = "CrossPromoButton";
 inline constexpr const char* kRateUsButton = "RateUsButton";
 inline constexpr const char* kSettingButton = "SettingButton";

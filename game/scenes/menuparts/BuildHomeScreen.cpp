@@ -1,11 +1,14 @@
 #include "engine/core/Object.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/menus/animation/MenuAnimation.h"
+#include "game/menus/animation/DelayedEnableTweenLoops.h"
 #include "game/menus/animation/NotificationAnimation.h"
+#include "game/menus/animation/TweenLoopInterval.h"
 #include "game/menus/home/HomeController.h"
 #include "game/menus/navigation/MenuAnimationManager.h"
 #include "game/resources/HomeLayout.h"
@@ -50,6 +53,26 @@ void BuildBikeInfo(engine::RectTransform& screen, HomeController& home) {
     engine::Text* hint = W::Label(screen, N::kUpgradeHint, H::kUpgradeHint, T::kUpgradeHint, L::kSmallFontSize, L::kAccent);
     hint->gameObject()->SetActive(false);
     home.upgradeText.push_back(hint);
+}
+
+// A glowing edge around the play button that swells now and then.
+void BuildStartGlow(engine::RectTransform& start) {
+    engine::RectTransform* glow = UiParts::Centre(start, N::kStartGlow, start.sizeDelta() + H::kStartGlowGrow);
+    UiParts::AddPanel(glow, H::kStartGlowColour, engine::SpriteId::PanelOutline);
+    auto* swell = glow->gameObject()->AddComponent<engine::TweenAnimation>();
+    swell->kind = engine::TweenAnimation::Kind::Scale;
+    swell->endValue = {H::kStartGlowScale, H::kStartGlowScale, 1.0f};
+    swell->duration = H::kStartGlowSeconds;
+    swell->ease = engine::Ease::InOutSine;
+    swell->loops = 4;
+    swell->loopType = engine::LoopType::Yoyo;
+    auto* repeat = glow->gameObject()->AddComponent<TweenLoopInterval>();
+    repeat->anim = swell;
+    repeat->interval = H::kStartGlowRest;
+    auto* later = glow->gameObject()->AddComponent<DelayedEnableTweenLoops>();
+    later->delay = H::kStartGlowDelay;
+    later->component = repeat;
+    later->loopingTween = swell;
 }
 
 }  // namespace
@@ -113,6 +136,7 @@ void BuildHomeScreen(MenuSceneContext& context) {
     W::Into(rewarded, entrance->rewardedAdButtonCG, entrance->rewardedAdButtonRect);
 
     const W::Element start = W::AddElement(*screen, N::kStartButton, H::kStartButton);
+    BuildStartGlow(*start.rect);
     W::Pill(start.rect, L::kAccent, T::kPlay, L::kOnLight, [] {
         Home()->AD_Home2Modes();
         if (MenuAnimationManager* n = Navigator()) n->Menu2ModeSelection();

@@ -84,10 +84,10 @@ TEST_F(MenuScreensScreenshotTest, EveryScreenOfTheMenu) {
     };
     for (const Size& size : kSizes) {
         SCOPED_TRACE(size.name);
+        testsupport::OffscreenDisplay display(size.width, size.height);
+        OPEN_OFFSCREEN_OR_END(display);
         for (const Shot& shot : shots) {
             SCOPED_TRACE(shot.name);
-            testsupport::OffscreenDisplay display(size.width, size.height);
-            OPEN_OFFSCREEN_OR_END(display);
             Launch(1);
             ASSERT_TRUE(engine::SceneManager::LoadScene(SceneNames::kMenuScene));
             Play(2.0f);
