@@ -18,6 +18,7 @@
 #include "game/resources/MenuTexts.h"
 #include "game/resources/RideRunTexts.h"
 #include "game/resources/RideTexts.h"
+#include "game/services/AdAndAnalyticsManager.h"
 #include "game/state/BikeManager.h"
 #include "game/state/BikeValues.h"
 #include "game/state/GameSettings.h"
@@ -212,6 +213,33 @@ TEST_F(HomeControllerTest, ACareerAndAGarageRequestLeftTogetherAreServedOnePerPh
     engine::HeadlessDriver::Step(engine::Time::fixedDeltaTime);
     EXPECT_FALSE(MenuUiState::openGarageOnMenu);
     EXPECT_TRUE(MenuUiState::isGarageOpen);
+}
+
+TEST_F(HomeControllerTest, EachTransitionButtonAsksForTheInterstitialOfItsTransition) {
+    EnterMenu();
+    using H = HomeController;
+    struct Row {
+        void (H::*handler)();
+        AdTransition transition;
+    };
+    const Row rows[] = {
+        {&H::AD_Home2Settings, AdTransition::Home2Settings}, {&H::AD_Settings2Home, AdTransition::Settings2Home},
+        {&H::AD_Garage2Home, AdTransition::Garage2Home},     {&H::AD_Home2Garage, AdTransition::Home2Garage},
+        {&H::AD_Garage2Modes, AdTransition::Garage2Modes},   {&H::AD_Home2Modes, AdTransition::Home2Modes},
+        {&H::AD_Modes2Levels, AdTransition::Modes2Levels},   {&H::AD_Levels2Modes, AdTransition::Levels2Modes},
+        {&H::AD_Modes2Track, AdTransition::Modes2Track},     {&H::AD_Track2Modes, AdTransition::Track2Modes},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(static_cast<int>(row.transition));
+        const int before = AdAndAnalyticsManager::TransitionPasses(row.transition);
+        int others = 0;
+        for (const Row& other : rows) others += AdAndAnalyticsManager::TransitionPasses(other.transition);
+        (Home()->*row.handler)();
+        EXPECT_EQ(AdAndAnalyticsManager::TransitionPasses(row.transition), before + 1);
+        int after = 0;
+        for (const Row& other : rows) after += AdAndAnalyticsManager::TransitionPasses(other.transition);
+        EXPECT_EQ(after, others + 1);
+    }
 }
 
 TEST_F(HomeControllerTest, TheMenuRunsAtFullSpeedAndShowsTheBalanceFromItsFirstFrame) {
