@@ -4,8 +4,13 @@
 // Message types in order of severity, most severe first: Error, Assert, Warning, Log; then
 // Exception. The filter lets a message through when its type is at or below `filterLogType`
 // in that order; exceptions always pass. Subscribers see every message that passes the filter,
-// with its text, a stack trace text (empty here) and its type.
+// with its text, its stack trace text and its type.
+//
+// The stack trace is the place in the source that logged the message, one line:
+// "at <file>:<line> in <function>". It is the same every time that place logs, in every run,
+// so the same message from the same place can be told from the same text logged elsewhere.
 #include <functional>
+#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -19,12 +24,21 @@ class Log {
 public:
     using Handler = std::function<void(const std::string& text, const std::string& stackTrace, LogType type)>;
 
-    static void Message(LogType type, std::string_view text);
-    static void Info(std::string_view text) { Message(LogType::Log, text); }
-    static void Warning(std::string_view text) { Message(LogType::Warning, text); }
-    static void Error(std::string_view text) { Message(LogType::Error, text); }
-    static void Assert(std::string_view text) { Message(LogType::Assert, text); }
-    static void Exception(std::string_view text) { Message(LogType::Exception, text); }
+    using Where = std::source_location;
+
+    static void Message(LogType type, std::string_view text, Where where = Where::current());
+    static void Info(std::string_view text, Where where = Where::current()) { Message(LogType::Log, text, where); }
+    static void Warning(std::string_view text, Where where = Where::current()) {
+        Message(LogType::Warning, text, where);
+    }
+    static void Error(std::string_view text, Where where = Where::current()) { Message(LogType::Error, text, where); }
+    static void Assert(std::string_view text, Where where = Where::current()) { Message(LogType::Assert, text, where); }
+    static void Exception(std::string_view text, Where where = Where::current()) {
+        Message(LogType::Exception, text, where);
+    }
+
+    // The stack trace text of a message logged at `where`.
+    static std::string StackTraceOf(const Where& where);
 
     // Subscribes a handler; returns an id for Unsubscribe. Handlers may subscribe or
     // unsubscribe others while a message is being delivered: a handler removed meanwhile does
