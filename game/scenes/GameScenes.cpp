@@ -14,9 +14,12 @@
 #include "game/resources/SoundClips.h"
 #include "game/resources/StartupTexts.h"
 #include "game/ride/flow/RideOutcome.h"
+#include "game/scenes/DebugConsoleBuilder.h"
 #include "game/scenes/PlaceholderScenes.h"
 #include "game/scenes/RideSceneBuilder.h"
 #include "game/services/AdAndAnalyticsManager.h"
+#include "game/services/console/DebugPanel.h"
+#include "game/services/promotion/CrossPromoManager.h"
 #include "game/state/BikeCatalogue.h"
 #include "game/state/BikeManager.h"
 #include "game/state/ControlSettings.h"
@@ -116,6 +119,9 @@ void BuildFirstScene(engine::Scene&) {
     bikes->AddComponent<DontDestroyOnLoad>();
     auto* manager = bikes->AddComponent<BikeManager>();
     BikeCatalogue::AddBikes(*bikes, *manager);
+
+    // Kept across scene changes; gone at once outside debug builds.
+    DebugConsoleBuilder::Build();
 }
 
 void RegisterGameScenes() {
@@ -137,6 +143,8 @@ void ResetGameState() {
     StaticsAndConstants::ResetToClassDefaults();
     RideOutcome::ResetToClassDefaults();
     AdAndAnalyticsManager::ResetToClassDefaults();
+    CrossPromoManager::ResetToClassDefaults();
+    DebugPanel::ResetToClassDefaults();
     MenuUiState::ResetToClassDefaults();
     ToastManager::ResetToClassDefaults();
 }

@@ -15,8 +15,8 @@ int FirstSceneBuildIndex();
 // game again in one process.
 void ResetGameState();
 
-// Builds the first scene: the start-up object, the sound controller and the bike catalogue,
-// all three kept across scene changes.
+// Builds the first scene: the start-up object, the sound controller, the bike catalogue and the
+// debug console, all four kept across scene changes.
 void BuildFirstScene(engine::Scene& scene);
 
 }  // namespace game
