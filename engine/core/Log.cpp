@@ -48,20 +48,14 @@ bool Log::Passes(LogType type) {
     return type == LogType::Exception || static_cast<int>(type) <= static_cast<int>(filterLogType);
 }
 
-std::string Log::StackTraceOf(const Where& where) {
-    const std::string_view path = where.file_name();
+std::string Log::StackTraceOf(const LogSite& where) {
+    const std::string_view path = where.file;
     const std::size_t slash = path.find_last_of('/');
     const std::string_view file = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    // The function's qualified name, without its return type and parameters.
-    std::string_view function = where.function_name();
-    function = function.substr(0, function.find('('));
-    if (const std::size_t space = function.find_last_of(' '); space != std::string_view::npos) {
-        function = function.substr(space + 1);
-    }
-    return "at " + std::string(file) + ":" + std::to_string(where.line()) + " in " + std::string(function);
+    return "at " + std::string(file) + ":" + std::to_string(where.line) + " in " + where.function;
 }
 
-void Log::Message(LogType type, std::string_view text, Where where) {
+void Log::Message(LogType type, std::string_view text, LogSite where) {
     if (!Passes(type)) return;
     const std::string message(text);
     if (echoToStderr && (type == LogType::Exception || static_cast<int>(type) <= static_cast<int>(echoLevel))) {

@@ -95,7 +95,7 @@ engine::Object* CrossPromoManager::CreatePopup() {
     return engine::Object::Instantiate(crossPromoPopup);
 }
 
-engine::Routine CrossPromoManager::AllowAppOpenAdLater() {
+engine::Routine CrossPromoManager::AllowAppOpenAdLater() const {
     co_await engine::WaitForSeconds{PromoLayout::kAppOpenAllowedAfterSeconds};
     AdAndAnalyticsManager::canShowAppOpenAd = true;
 }

@@ -63,8 +63,9 @@ public:
     void TryShowPromo();
     void ShowPromo();
     void OpenPromoPopup();
-    // Allows the app-open advertisement again one second of game time from now.
-    static engine::Routine AllowAppOpenAdLater();
+    // Allows the app-open advertisement again one second of game time from now. It touches
+    // nothing of the manager, so it may run on another component (the popup) and outlive it.
+    engine::Routine AllowAppOpenAdLater() const;
 
     static void ResetToClassDefaults();
 

@@ -96,7 +96,7 @@ void CrossPromoPrefab::ClosePopup() {
     engine::Object::Destroy(gameObject(), length + L::kDestroyAfterStateSeconds);
     engine::Messages::SendDelayed(*this, T::kPopupClosedHandler, length);
     hold_.Release();
-    if (CrossPromoManager::instance) StartRoutine(CrossPromoManager::AllowAppOpenAdLater());
+    if (const CrossPromoManager* manager = CrossPromoManager::instance.Get()) StartRoutine(manager->AllowAppOpenAdLater());
 }
 
 bool CrossPromoPrefab::OnMessage(std::string_view name) {

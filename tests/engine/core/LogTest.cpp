@@ -97,9 +97,7 @@ TEST_F(LogTest, EachMessageCarriesThePlaceThatLoggedItAsItsStackTrace) {
     EXPECT_NE(traces[2], traces[3]);
     const int line = __LINE__ - 7;
     EXPECT_EQ(traces[0].rfind("at LogTest.cpp:" + std::to_string(line) + " in ", 0), 0u) << traces[0];
-    EXPECT_NE(traces[0].find("EachMessageCarriesThePlaceThatLoggedItAsItsStackTrace_Test::TestBody"),
-              std::string::npos)
-        << traces[0];
+    EXPECT_EQ(traces[0], "at LogTest.cpp:" + std::to_string(line) + " in TestBody");
 }
 
 TEST_F(LogTest, MessagesFromOtherThreadsAreDelivered) {

@@ -45,6 +45,7 @@ protected:
         GameFixture::SetUp();
         engine::Log::echoToStderr = false;
         engine::Application::persistentDataPath = dir_.Path();
+        engine::Application::isDebugBuild = true;
     }
     void TearDown() override {
         engine::ScreenDrawList::screenWidth = 1280;

@@ -36,6 +36,8 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         engine::Log::echoToStderr = false;
+        // The console's own behaviour, whatever the build of the tests.
+        engine::Application::isDebugBuild = true;
     }
     static void Frames(int n) { engine::HeadlessDriver::RunFrames(n, 1.0f / 30.0f); }
 
@@ -128,9 +130,8 @@ TEST_F(DebugPanelTest, EachCategoryTakesItsColourAndANewOneStartsHiddenUntilItsB
     }
 
     // Without hiding new categories, they start shown.
-    GameFixture::TearDown();
-    GameFixture::SetUp();
-    engine::Log::echoToStderr = false;
+    TearDown();
+    SetUp();
     DebugPanel* shown = DebugConsoleBuilder::Build();
     shown->hideNewCategories = false;
     engine::Log::Error("an error");
