@@ -1,6 +1,8 @@
 #pragma once
 // Texts of the debug log console: its categories, separators, buttons, objects and templates,
 // and the labels of its services panel.
+#include <cstddef>
+
 namespace game::ConsoleTexts {
 
 // --- categories of lines ---
@@ -57,5 +59,8 @@ inline constexpr const char* kShownCount = "Shown: ";
 inline constexpr const char* kYes = "yes";
 inline constexpr const char* kNo = "no";
 inline constexpr const char* kNone = "none";
+// Values longer than this many characters are cut, ending in kCut.
+inline constexpr std::size_t kLongestValue = 30;
+inline constexpr const char* kCut = "...";
 
 }  // namespace game::ConsoleTexts

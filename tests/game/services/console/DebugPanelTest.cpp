@@ -24,6 +24,8 @@
 #include "game/resources/SceneNames.h"
 #include "game/scenes/DebugConsoleBuilder.h"
 #include "game/scenes/UiParts.h"
+#include "game/services/AdAndAnalyticsManager.h"
+#include "game/services/console/ServicesStatus.h"
 #include "support/GameFixture.h"
 
 namespace game {
@@ -276,12 +278,20 @@ TEST_F(DebugPanelTest, TheFirstSceneBringsTheConsoleAndItOutlivesSceneChanges) {
     EXPECT_EQ(DebugPanel::lines().size(), 2u);
 }
 
-TEST_F(DebugPanelTest, TheServicesPanelIsShownAndHiddenByItsHandler) {
+TEST_F(DebugPanelTest, TheServicesPanelIsShownAndHiddenByItsHandlerAndTellsThePromotionsState) {
     DebugPanel* console = DebugConsoleBuilder::Build();
     EXPECT_FALSE(console->servicesPanel->activeSelf());
+    AdAndAnalyticsManager::crossPromoFileLink = "http://127.0.0.1:8080/a/feed/link/longer/than/the/panel.json";
+    AdAndAnalyticsManager::state_CrossPromoShow = true;
     console->ToggleServicesPanel();
     EXPECT_TRUE(console->servicesPanelShown);
     EXPECT_TRUE(console->servicesPanel->activeSelf());
+    const std::string status = console->servicesPanel->GetComponent<ServicesStatus>()->status->text;
+    const std::string& link = AdAndAnalyticsManager::crossPromoFileLink;
+    EXPECT_NE(status.find(T::kFeedLink + link.substr(0, T::kLongestValue - 3) + T::kCut + "\n"), std::string::npos)
+        << status;
+    EXPECT_NE(status.find(std::string(T::kPromotionSwitch) + T::kYes), std::string::npos) << status;
+    EXPECT_NE(status.find(std::string(T::kPromotedGame) + T::kNone), std::string::npos) << status;
     console->ToggleServicesPanel();
     EXPECT_FALSE(console->servicesPanel->activeSelf());
 }

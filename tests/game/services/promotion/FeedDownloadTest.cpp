@@ -3,11 +3,13 @@
 // redirects, bad pictures) choose nothing and leave an earlier promotion whole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/app/Application.h"
 #include "engine/core/Object.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/TextureFactory.h"
@@ -53,6 +55,28 @@ protected:
     }
     static std::optional<engine::PngImage> Decoded(const std::string& bytes) { return engine::Png::Decode(bytes); }
 
+    // The feed of these entries, their pictures on this server. An entry whose id is kNullId has
+    // a null id; one whose id is empty has none.
+    static constexpr const char* kNullId = "(null)";
+    std::string FeedOf(const std::vector<Game>& games) const {
+        std::string json = R"({"android":[)";
+        for (std::size_t i = 0; i < games.size(); ++i) {
+            const Game& g = games[i];
+            if (i > 0) json += ",";
+            json += "{";
+            if (g.appID == kNullId) {
+                json += R"("appID":null,)";
+            } else if (!g.appID.empty()) {
+                json += R"("appID":")" + g.appID + R"(",)";
+            }
+            json += R"("storeLink":")" + g.storeLink + R"(","imageLink":")" + server->Url("/pictures/harbour-popup.png") +
+                    R"(","buttonImageLink":")" + server->Url("/pictures/harbour-button.png") +
+                    R"(","noOfTimesToShow":)" + std::to_string(g.noOfTimesToShow) + R"(,"doNotShowAfterClick":)" +
+                    (g.doNotShowAfterClick ? "true" : "false") + "}";
+        }
+        return json + "]}";
+    }
+
     std::unique_ptr<PromoFeedServer> server = std::make_unique<PromoFeedServer>();
 };
 
@@ -81,6 +105,93 @@ TEST_F(FeedDownloadTest, AGoodFeedCommitsTheChosenGameWithBothItsPictures) {
     // The loader that Initialize added reported back and was let go.
     EXPECT_FALSE(manager->fileLoader);
     EXPECT_TRUE(manager->IsPromoReady());
+}
+
+// A saved state before the choice: shown counts and clicks per id.
+struct Saved {
+    std::vector<std::pair<std::string, int>> shown;
+    std::vector<std::string> clicked;
+};
+
+TEST_F(FeedDownloadTest, TheChooserTakesTheFirstEntryThatMayStillBeShown) {
+    const std::string own = engine::Application::identifier;
+    const std::string unset = ServiceTexts::kUnset;
+    struct Case {
+        const char* name;
+        std::vector<Game> feed;
+        Saved before;
+        std::string chosen;  // empty: none
+        // Counts after the choice (a reset clears them).
+        std::vector<std::pair<std::string, int>> shownAfter;
+        std::vector<std::string> clickedAfter;
+    };
+    const std::vector<Case> cases = {
+        {"the first that qualifies, in list order", {Entry("a", 3), Entry("b", 3)}, {}, "a", {}, {}},
+        {"this game itself is passed over", {Entry(own, 3), Entry("b", 3)}, {}, "b", {}, {}},
+        {"the unset text and a null or missing id are passed over",
+         {Entry(unset, 3), Entry(kNullId, 3), Entry("", 3), Entry("c", 3)}, {}, "c", {}, {}},
+        {"an entry at its cap is passed over", {Entry("a", 2), Entry("b", 2)}, {{{"a", 2}, {"b", 1}}, {}}, "b",
+         {{"a", 2}, {"b", 1}}, {}},
+        {"no showings allowed, never chosen", {Entry("a", 0), Entry("b", -1), Entry("c", 1)}, {}, "c", {}, {}},
+        {"a clicked game is passed over whatever its flag says", {Entry("a", 3, false), Entry("b", 3)},
+         {{}, {"a"}}, "b", {}, {"a"}},
+        {"each entry is judged by its own counters", {Entry("a", 1), Entry("b", 1), Entry("c", 5)},
+         {{{"a", 1}, {"c", 4}}, {"b"}}, "c", {{"a", 1}, {"c", 4}}, {"b"}},
+        {"all had their turns, the last counts: the rounds start again", {Entry("a", 1), Entry("b", 2)},
+         {{{"a", 1}, {"b", 1}}, {"b"}}, "a", {{"a", 0}, {"b", 0}}, {}},
+        {"all had their turns, the last is this game: nothing, and nothing reset", {Entry("a", 1), Entry(own, 3)},
+         {{{"a", 1}}, {}}, "", {{"a", 1}}, {}},
+        {"no entry may ever be shown: the chooser ends, nothing reset", {Entry("a", 0), Entry("b", -2)},
+         {{{"a", 3}}, {"b"}}, "", {{"a", 3}}, {"b"}},
+        {"an empty list", {}, {}, "", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::PlayerPrefs::DeleteAll();
+        for (const auto& [id, n] : c.before.shown) SetShown(id, n);
+        for (const std::string& id : c.before.clicked) SetClicked(id);
+        server->Serve("/table.json", FeedOf(c.feed));
+        Visit(server->Url("/table.json"));
+        // A choice becomes the current promotion with its pictures; none ends the download
+        // before it counts as loaded.
+        EXPECT_EQ(CrossPromoCache::GetCurrentGameId(), c.chosen);
+        EXPECT_EQ(CrossPromoManager::loaded, !c.chosen.empty());
+        if (!c.chosen.empty()) {
+            EXPECT_EQ(CrossPromoCache::GetCurrentStoreUrl(), Entry(c.chosen, 0).storeLink);
+        }
+        for (const auto& [id, n] : c.shownAfter) EXPECT_EQ(Shown(id), n) << id;
+        for (const Game& g : c.feed) {
+            const bool clicked = std::find(c.clickedAfter.begin(), c.clickedAfter.end(), g.appID) != c.clickedAfter.end();
+            EXPECT_EQ(Clicked(g.appID), clicked) << g.appID;
+        }
+    }
+}
+
+TEST_F(FeedDownloadTest, TheStoreLinkTakesTheUtmParametersThatAreThere) {
+    const std::string link = "https://store.example/apps/details?id=games.example.harbourdrift";
+    struct Case {
+        const char* name;
+        std::string parameters;
+        std::string url;  // empty: nothing chosen
+    };
+    const std::vector<Case> cases = {
+        {"absent", "", link},
+        {"the unset text", ServiceTexts::kUnset, link},
+        {"every value empty", R"({"utm_source":"","utm_medium":"","utm_campaign":"","utm_term":"","utm_content":""})",
+         link},
+        {"two of them",
+         R"({"utm_source":"overtake","utm_medium":"","utm_campaign":"menu","utm_term":"","utm_content":""})",
+         link + "&utm_source=overtake&utm_campaign=menu"},
+        {"a key missing", R"({"utm_source":"overtake"})", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::PlayerPrefs::DeleteAll();
+        AdAndAnalyticsManager::crossPromoUtmParameters = c.parameters;
+        Visit(server->FeedUrl());
+        EXPECT_EQ(CrossPromoCache::GetCurrentStoreUrl(), c.url);
+        EXPECT_EQ(CrossPromoCache::GetCurrentGameId(), c.url.empty() ? "" : kHarbour);
+    }
 }
 
 TEST_F(FeedDownloadTest, ALoaderOfItsOwnReportsItsErrorTextOnce) {
