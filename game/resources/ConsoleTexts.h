@@ -59,7 +59,7 @@ inline constexpr const char* kShownCount = "Shown: ";
 inline constexpr const char* kYes = "yes";
 inline constexpr const char* kNo = "no";
 inline constexpr const char* kNone = "none";
-// Values longer than this many characters are cut, ending in kCut.
+// Values longer than this many characters are cut to it, ending in kCut.
 inline constexpr std::size_t kLongestValue = 30;
 inline constexpr const char* kCut = "...";
 

@@ -18,10 +18,16 @@ namespace T = ConsoleTexts;
 std::string YesNo(bool value) { return value ? T::kYes : T::kNo; }
 std::string OrNone(const std::string& text) { return text.empty() ? T::kNone : text; }
 
-// A long text cut to the panel's width.
-std::string Shortened(const std::string& text) {
-    if (text.size() <= T::kLongestValue) return text;
-    return text.substr(0, T::kLongestValue - 3) + T::kCut;
+// One line of the panel: its label and its value, a long value cut to the panel's width.
+void AddLine(std::string& out, const char* label, const std::string& value) {
+    if (!out.empty()) out += '\n';
+    out += label;
+    if (value.size() <= T::kLongestValue) {
+        out += value;
+        return;
+    }
+    out.append(value, 0, T::kLongestValue - std::char_traits<char>::length(T::kCut));
+    out += T::kCut;
 }
 
 }  // namespace
@@ -29,14 +35,14 @@ std::string Shortened(const std::string& text) {
 std::string ServicesStatus::Describe() {
     using M = AdAndAnalyticsManager;
     std::string text;
-    text += T::kOnlineReady + YesNo(M::isOnlineServicesReady) + "\n";
-    text += T::kInternet + std::string(engine::Reachability::Name(engine::Reachability::Current())) + "\n";
-    text += T::kFeedLink + Shortened(OrNone(M::crossPromoFileLink)) + "\n";
-    text += T::kPromotionSwitch + YesNo(M::state_CrossPromoShow) + "\n";
-    text += T::kPromotionCounter + std::to_string(M::counter_CrossPromoShow) + "\n";
-    text += T::kPromotionLoaded + YesNo(CrossPromoManager::loaded) + "\n";
-    text += T::kPromotedGame + Shortened(OrNone(CrossPromoCache::GetCurrentGameId())) + "\n";
-    text += T::kShownCount + std::to_string(CrossPromoCache::GetShownCount());
+    AddLine(text, T::kOnlineReady, YesNo(M::isOnlineServicesReady));
+    AddLine(text, T::kInternet, std::string(engine::Reachability::Name(engine::Reachability::Current())));
+    AddLine(text, T::kFeedLink, OrNone(M::crossPromoFileLink));
+    AddLine(text, T::kPromotionSwitch, YesNo(M::state_CrossPromoShow));
+    AddLine(text, T::kPromotionCounter, std::to_string(M::counter_CrossPromoShow));
+    AddLine(text, T::kPromotionLoaded, YesNo(CrossPromoManager::loaded));
+    AddLine(text, T::kPromotedGame, OrNone(CrossPromoCache::GetCurrentGameId()));
+    AddLine(text, T::kShownCount, std::to_string(CrossPromoCache::GetShownCount()));
     return text;
 }
 
