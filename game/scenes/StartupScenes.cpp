@@ -12,6 +12,7 @@
 #include "game/resources/LoadingTexts.h"
 #include "game/resources/SoundClips.h"
 #include "game/resources/StartupTexts.h"
+#include "game/scenes/DebugConsoleBuilder.h"
 #include "game/scenes/LoadingScreenBuilder.h"
 #include "game/services/AdAndAnalyticsManager.h"
 #include "game/services/AdConsentController.h"
@@ -117,8 +118,8 @@ void BuildFirstScene(engine::Scene&) {
     Persistent<AdAndAnalyticsManager>(StartupTexts::kServicesObject);
     Persistent<AdNetworkManager>(StartupTexts::kAdNetworkObject);
     Persistent<AdConsentController>(StartupTexts::kAdConsentObject);
-    // The debug console's object: the console itself removes itself outside debug builds.
-    engine::Object::Create(StartupTexts::kDebugConsoleObject)->AddComponent<DontDestroyOnLoad>();
+    // Kept across scene changes; gone at once outside debug builds.
+    DebugConsoleBuilder::Build();
 
     // On the screen's canvas, so that the screen goes as a whole with it.
     const LoadingScreenBuilder::Parts screen =
