@@ -132,6 +132,10 @@ void AddRunOptions(CLI::App& cli, CommandLineOptions& options, std::uint64_t& se
         ->type_name(Texts::kFileValue)
         ->check(kNonEmptyFile)
         ->group(Texts::kRunGroup);
+    cli.add_option(Texts::kServicesOption, options.servicesFile, Texts::kServicesHelp)
+        ->type_name(Texts::kFileValue)
+        ->check(kNonEmptyFile)
+        ->group(Texts::kRunGroup);
     cli.add_flag(Texts::kAllowLoopbackHttpOption, options.allowLoopbackHttp, Texts::kAllowLoopbackHttpHelp)
         ->envname(Texts::kAllowLoopbackHttpVariable)
         ->group(Texts::kRunGroup);

@@ -22,6 +22,8 @@ struct CommandLineOptions {
     int addGold = 0;
     std::string screenshot;
     std::string inputScript;
+    // A scenario for the mobile services' stand-ins (empty: as a desktop player meets them).
+    std::string servicesFile;
     // Plain http to 127.0.0.1 is fetched too (engine::HttpClient::allowLoopbackHttp).
     bool allowLoopbackHttp = false;
     // A ride straight away, with the choices the ride options made (unset: as the menu takes them).

@@ -7,6 +7,7 @@
 // Exit codes: see app::CommandLine (0 done, 1 the save failed, 2 refused command line, input
 // script or ride, or no data folder, 3 the data folder is in use by another running copy, 4 the
 // screenshot asked for was not written).
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
@@ -21,9 +22,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
 #include "engine/input/InputScript.h"
 #include "engine/net/HttpClient.h"
-#include "engine/core/SceneManager.h"
+#include "engine/sdk/ScenarioFile.h"
+#include "engine/sdk/Services.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/DataDirectoryLock.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -59,13 +62,16 @@ bool TakeDataFolder(const std::string& dataDir, engine::DataDirectoryLock& lock)
             return true;
         case engine::DataDirectoryLock::Result::HeldElsewhere: break;
     }
-    char process[64] = "";
+    char process[64];
     if (const long pid = engine::DataDirectoryLock::HolderProcessId(dataDir); pid > 0) {
         std::snprintf(process, sizeof process, Texts::kOtherProcess, pid);
+    } else {
+        std::snprintf(process, sizeof process, "%s", Texts::kOtherProcessUnknown);
     }
-    char message[1024];
-    std::snprintf(message, sizeof message, Texts::kDataDirInUse, engine::PrintableText::Quoted(dataDir).c_str(),
-                  process);
+    const std::string folder = engine::PrintableText::Quoted(dataDir);
+    std::string message(folder.size() + 512, '\0');
+    const int length = std::snprintf(message.data(), message.size(), Texts::kDataDirInUse, folder.c_str(), process);
+    message.resize(std::min(static_cast<std::size_t>(std::max(length, 0)), message.size() - 1));
     PrintMessage(message);
     return false;
 }
@@ -88,6 +94,23 @@ bool StartInputScript(const app::CommandLineOptions& options) {
     }
     if (!error.empty()) PrintMessage(error);
     return error.empty();
+}
+
+// The services' scenario of --services, read before anything starts (a bad file is refused with
+// the field it trips on, before anything is saved); none: the default scenario.
+std::optional<engine::sdk::ServiceScenario> LoadServices(const app::CommandLineOptions& options) {
+    if (options.servicesFile.empty()) return engine::sdk::ServiceScenario{};
+    std::string error;
+    auto scenario = engine::sdk::ScenarioFile::Load(options.servicesFile, error);
+    if (!scenario) PrintMessage(error);
+    return scenario;
+}
+
+// A window (or an offscreen picture of one) shows the services' panels and dialogs to a player;
+// headless, the scenario answers them.
+engine::sdk::ServiceMode ServiceModeOf(const app::CommandLineOptions& options) {
+    const bool window = !options.headless && (!options.screenshot.empty() || engine::PlatformRun::DisplayAvailable());
+    return window ? engine::sdk::ServiceMode::Window : engine::sdk::ServiceMode::Headless;
 }
 
 // A seed for a ride that was given none, so that no two rides are alike (the summary prints it,
@@ -113,7 +136,7 @@ int RunFirstScene(const app::CommandLineOptions& options) {
     const bool saved = game::HeadlessRun::ApplyEarnings(options.addCash, options.addGold);
     std::fputs(game::HeadlessRun::Summary(outcome.framesRun, options.addCash, options.addGold, saved).c_str(), stdout);
     std::fflush(stdout);
-    if (!saved) return CommandLine::kExitNotSaved;
+    if (!saved || engine::PlayerPrefs::LastSaveFailed()) return CommandLine::kExitNotSaved;
     return outcome.ok ? CommandLine::kExitOk : CommandLine::kExitRunFailed;
 }
 
@@ -154,7 +177,7 @@ int RunRide(const app::CommandLineOptions& options, std::uint64_t seed) {
     const game::RideSummary summary = game::RideSummary::Collect(runner, outcome.framesRun, run.frames, seed);
     std::fputs(game::HeadlessRide::Report(summary).c_str(), stdout);
     std::fflush(stdout);
-    if (!earningsSaved || !game::HeadlessRun::StoreKeepsSaves()) return CommandLine::kExitNotSaved;
+    if (!earningsSaved || !game::HeadlessRun::EverythingSaved()) return CommandLine::kExitNotSaved;
     return outcome.ok ? CommandLine::kExitOk : CommandLine::kExitRunFailed;
 }
 
@@ -165,6 +188,8 @@ int main(int argc, char** argv) {
     if (!parsed.options) return parsed.exitCode;
     const app::CommandLineOptions& options = *parsed.options;
     if (!StartInputScript(options)) return CommandLine::kExitUsage;
+    std::optional<engine::sdk::ServiceScenario> services = LoadServices(options);
+    if (!services) return CommandLine::kExitUsage;
 
     const std::optional<std::string> dataDir = engine::DataDirectory::Resolve(options.dataDir);
     if (!dataDir) {
@@ -180,6 +205,7 @@ int main(int argc, char** argv) {
     // A store that cannot be opened is reported by the store itself; the game then runs from
     // what it could read (or its defaults), and every save reports that it was not kept.
     engine::PlayerPrefs::Open(engine::DataDirectory::StoreFilePath(*dataDir));
+    engine::sdk::Services::Start(std::move(*services), ServiceModeOf(options), *dataDir);
 
     // Every random stream, start-up's included, draws from this seed.
     std::uint64_t seed = 0;

@@ -3,12 +3,14 @@
 #include "engine/anim/AnimModule.h"
 #include "engine/app/AppModule.h"
 #include "engine/audio/AudioModule.h"
+#include "engine/backend/AudioPlaybackModule.h"
 #include "engine/core/CoreModule.h"
 #include "engine/input/InputModule.h"
 #include "engine/net/NetModule.h"
 #include "engine/particles/ParticleModule.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/render/RenderModule.h"
+#include "engine/sdk/SdkModule.h"
 #include "engine/tween/TweenModule.h"
 #include "engine/ui/UIModule.h"
 
@@ -25,8 +27,10 @@ void RegisterBuiltinModules() {
     Modules::Register(ParticleModule());
     Modules::Register(RenderModule());
     Modules::Register(AudioModule());
+    Modules::Register(AudioPlaybackModule());
     Modules::Register(UIModule());
     Modules::Register(TweenModule());
+    Modules::Register(SdkModule());
 }
 
 }  // namespace engine::detail

@@ -27,7 +27,7 @@ public:
         for (std::size_t i = 0; i < all.size(); ++i) {
             Animator* a = all[i];
             if (a->isDestroyRequested() || !a->isActiveAndEnabled()) continue;
-            a->Advance(Time::deltaTime);
+            a->Advance(a->updateMode == Animator::UpdateMode::UnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime);
         }
     }
 };

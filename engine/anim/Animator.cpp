@@ -7,6 +7,7 @@
 #include "engine/anim/AnimModule.h"
 #include "engine/anim/IKListener.h"
 #include "engine/core/Log.h"
+#include "engine/core/Messages.h"
 #include "engine/core/Object.h"
 #include "engine/math/Mathf.h"
 
@@ -16,6 +17,9 @@ namespace {
 
 // Shortest state length there is, so that normalised times stay numbers.
 constexpr float kMinLength = 1e-4f;
+// Loops of a looping state whose events one frame calls at most (a very short looping clip
+// in a very long frame).
+constexpr int kMaxEventLoopsPerFrame = 1000;
 
 struct Sample {
     Transform* target;
@@ -49,7 +53,7 @@ bool PathFrom(const Transform& root, const Transform* t, std::string& out) {
 
 Animator::Animator() { detail::RegisterAnimator(this); }
 
-Animator::Animator(const Animator& other) : Component(other), speed(other.speed) {
+Animator::Animator(const Animator& other) : Component(other), speed(other.speed), updateMode(other.updateMode) {
     SetController(other.controller_);
     parameters_ = other.parameters_;
     for (int i = 0; i < 4; ++i) {
@@ -171,7 +175,7 @@ void Animator::Play(int stateHash, float normalizedTime) {
                      "': no state with id " + std::to_string(stateHash));
         return;
     }
-    current_ = {state, (std::isfinite(normalizedTime) ? normalizedTime : 0.0f) * StateLength(state)};
+    current_ = {state, (std::isfinite(normalizedTime) ? normalizedTime : 0.0f) * StateLength(state), true};
     fading_ = false;
 }
 
@@ -213,12 +217,12 @@ void Animator::Take(const AnimatorTransition& t, int target) {
             if (p.id == id && p.type == AnimatorParameterType::Trigger) p.b = false;  // used up
     }
     if (t.duration > 0.0f) {
-        next_ = {target, 0.0f};
+        next_ = {target, 0.0f, true};
         fading_ = true;
         fadeElapsed_ = 0.0f;
         fadeDuration_ = t.duration;
     } else {
-        current_ = {target, 0.0f};
+        current_ = {target, 0.0f, true};
         fading_ = false;
     }
 }
@@ -288,17 +292,56 @@ void Animator::ApplyPose() {
     }
 }
 
+void Animator::AdvanceLayer(Layer& layer, float step) {
+    const AnimatorState& s = controller_->states[static_cast<std::size_t>(layer.state)];
+    const float from = layer.time;
+    layer.time += step * s.speed;
+    const float to = layer.time;
+    if (!(to > from)) return;
+    const bool inclusive = layer.fresh;
+    layer.fresh = false;
+    if (!s.clip || s.clip->events.empty()) return;
+    const float length = StateLength(layer.state);
+    const std::size_t first = due_.size();
+    auto note = [&](float at, const AnimationClip::Event& e) {
+        if ((inclusive ? at >= from : at > from) && at <= to) due_.push_back({at, e.function});
+    };
+    if (s.clip->loop) {
+        const double firstLoop = std::floor(static_cast<double>(from) / length);
+        const double lastLoop = std::min(std::floor(static_cast<double>(to) / length), firstLoop + kMaxEventLoopsPerFrame);
+        for (double k = firstLoop; k <= lastLoop; k += 1.0)
+            for (const AnimationClip::Event& e : s.clip->events) {
+                // An event at the very end of a loop is the start of the next one.
+                if (!(e.time >= 0.0f) || e.time >= length) continue;
+                note(static_cast<float>(k * length) + e.time, e);
+            }
+    } else {
+        for (const AnimationClip::Event& e : s.clip->events)
+            if (e.time >= 0.0f && e.time <= length) note(e.time, e);
+    }
+    std::stable_sort(due_.begin() + static_cast<std::ptrdiff_t>(first), due_.end(),
+                     [](const DueEvent& a, const DueEvent& b) { return a.time < b.time; });
+}
+
+void Animator::CallEvents() {
+    if (due_.empty()) return;
+    // Handlers may play, set or advance this animator: the calls of this frame are taken out first.
+    std::vector<DueEvent> calls;
+    calls.swap(due_);
+    for (const DueEvent& e : calls) Messages::Send(gameObject(), e.function);
+}
+
 void Animator::Advance(float dt) {
     if (!std::isfinite(dt) || dt < 0.0f) dt = 0.0f;
     const float step = dt * (std::isfinite(speed) ? speed : 0.0f);
     if (controller_ && current_.state >= 0) {
         const float lengthBefore = StateLength(current_.state);
         const float before = current_.time / lengthBefore;
-        current_.time += step * controller_->states[static_cast<std::size_t>(current_.state)].speed;
+        AdvanceLayer(current_, step);
         float after = current_.time / lengthBefore;
         bool settled = true;
         if (fading_) {
-            next_.time += step * controller_->states[static_cast<std::size_t>(next_.state)].speed;
+            AdvanceLayer(next_, step);
             fadeElapsed_ += step;
             if (fadeElapsed_ >= fadeDuration_) {
                 current_ = next_;
@@ -311,6 +354,7 @@ void Animator::Advance(float dt) {
     }
     RunIKListeners();
     SolveLimbs();
+    CallEvents();
 }
 
 // --- inverse kinematics -------------------------------------------------------------------------

@@ -4,7 +4,23 @@
 // keyframes written to the local transforms of the objects under it. After the clips, the
 // inverse-kinematics pass: listeners on the object (IKListener) set goals, then each limb with
 // a goal is solved (TwoBoneIK). The animation module runs every enabled animator on an active
-// object once a frame, after Update and the timed sequences; a disabled animator holds its pose.
+// object once a frame, after Update and the timed sequences, by the frame's game time, or by
+// its real time in the UnscaledTime update mode (so it plays on while the time scale is 0); a
+// disabled animator holds its pose.
+//
+// An animator has one layer, layer 0: the current state is that layer's state.
+//
+// Events: each clip event whose time the state passes in a frame is called once, by its name,
+// on the animator's object (Messages), after that frame's pose; one long frame that passes
+// several calls each once, in time order, and a looping state calls its events again on every
+// loop. A state entered at a time (its start, or where Play put it) also calls the events at
+// exactly that time. Events are called only while time runs forward.
+//
+// Triggers and the state's length: setting a trigger only marks the parameter. Transitions are
+// taken when the animator next runs (in the animation phase of the frame, after Update and the
+// timed sequences), so GetCurrentStateInfo() read right after SetTrigger, in the same frame,
+// still describes the state that was playing before the trigger (its length included); the
+// state the trigger leads to is current from that frame's animation phase on.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -40,6 +56,8 @@ public:
     void SetController(std::shared_ptr<const AnimatorController> controller);
     const std::shared_ptr<const AnimatorController>& controller() const { return controller_; }
     float speed = 1.0f;
+    enum class UpdateMode { Normal, UnscaledTime };
+    UpdateMode updateMode = UpdateMode::Normal;
 
     // Parameters. An id the controller does not have, or of another type, is refused with one
     // warning per id; reads of it give the type's zero.
@@ -57,6 +75,7 @@ public:
     void SetInteger(std::string_view name, int value) { SetInteger(StringToHash(name), value); }
     void SetTrigger(std::string_view name) { SetTrigger(StringToHash(name)); }
 
+    // The state playing on layer 0 now.
     struct StateInfo {
         int nameHash = 0;
         float length = 0.0f;          // seconds
@@ -99,6 +118,8 @@ private:
     struct Layer {
         int state = -1;
         float time = 0.0f;
+        // Entered at `time` and not advanced since: events at exactly that time are still due.
+        bool fresh = true;
     };
     struct Limb {
         std::string paths[3];
@@ -122,6 +143,9 @@ private:
     bool ExitTimeReached(const AnimatorTransition& t, float before, float after) const;
     void Take(const AnimatorTransition& t, int target);
     void TryTransitions(float before, float after);
+    // Advances a layer by `step` seconds of its state and notes the events it passes.
+    void AdvanceLayer(Layer& layer, float step);
+    void CallEvents();
     void ApplyPose();
     Transform* Bind(const std::string& path);
     void RunIKListeners();
@@ -137,6 +161,12 @@ private:
     float fadeElapsed_ = 0.0f;
     float fadeDuration_ = 0.0f;
     std::unordered_map<std::string, Ref<Transform>> bindings_;
+    // Events passed this frame, by time, called once the frame's pose is in place.
+    struct DueEvent {
+        float time;  // into the state, for their order
+        std::string function;
+    };
+    std::vector<DueEvent> due_;
     Limb limbs_[4];
     // The object's inverse-kinematics listeners, found again when the structure stamp moves.
     std::vector<Ref<Component>> listeners_;

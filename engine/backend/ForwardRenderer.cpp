@@ -100,6 +100,7 @@ bool ForwardRenderer::Init(std::string& error) {
     if (!meshes_.Init(error)) return false;
     if (!sky_.Build(GlShaderSources::kSkyVertex, GlShaderSources::kSkyFragment, error)) return false;
     if (SpriteProgram(0, error) == nullptr) return false;
+    if (!screenList_.Init(error)) return false;
     glGenVertexArrays(1, &streamVao_);
     glGenBuffers(1, &streamVbo_);
     glBindVertexArray(streamVao_);
@@ -123,6 +124,9 @@ void ForwardRenderer::Render(int width, int height) {
     width_ = width;
     height_ = height;
     profiler_.BeginFrame();
+    // The last frame ended with the screen's own program bound (the screen list binds it without
+    // telling the mesh shading): the first surface of this frame must bind its program again.
+    meshes_.Unbind();
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -142,7 +146,7 @@ void ForwardRenderer::Render(int width, int height) {
     profiler_.Begin("flares", stats_.drawCalls);
     DrawFlares(width, height);
     profiler_.Begin("ui", stats_.drawCalls);
-    DrawScreenList(width, height);
+    stats_.drawCalls += screenList_.Draw(ScreenDrawList::Current(), width, height, cache_);
     profiler_.End(stats_.drawCalls);
     MeshRenderer::drawnLastFrame = stats_.renderers;
     if (++framesSinceSweep_ >= kSweepFrames) {
@@ -459,29 +463,6 @@ void ForwardRenderer::DrawFlares(int width, int height) {
                                              {x1, y1, 0, 1, 1, c.r, c.g, c.b, c.a}, {x1, y0, 0, 1, 0, c.r, c.g, c.b, c.a}};
         DrawSprites(v, f->texture ? f->texture : glow_);
     }
-    glDisable(GL_BLEND);
-}
-
-void ForwardRenderer::DrawScreenList(int width, int height) {
-    const auto& batches = ScreenDrawList::Current().batches();
-    if (batches.empty()) return;
-    BeginScreenSpace(width, height, false);
-    std::vector<SpriteVertex> vertices;
-    for (const ScreenBatch& b : batches) {
-        if (b.clip) {
-            if (b.clipRect.width <= 0 || b.clipRect.height <= 0) continue;
-            glEnable(GL_SCISSOR_TEST);
-            glScissor(static_cast<GLint>(std::floor(b.clipRect.x)), static_cast<GLint>(std::floor(b.clipRect.y)),
-                      static_cast<GLsizei>(std::ceil(b.clipRect.width)), static_cast<GLsizei>(std::ceil(b.clipRect.height)));
-        } else {
-            glDisable(GL_SCISSOR_TEST);
-        }
-        vertices.clear();
-        for (const ScreenVertex& v : b.vertices)
-            vertices.push_back({v.position.x, v.position.y, 0, v.uv.x, v.uv.y, v.color.r, v.color.g, v.color.b, v.color.a});
-        DrawSprites(vertices, b.texture);
-    }
-    glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
 }
 

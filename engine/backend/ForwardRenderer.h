@@ -10,7 +10,7 @@
 //   4. the transparent pass: blended meshes, text meshes and world sprite groups, back to front,
 //      depth-tested without writing depth.
 // Then over everything: the lens flares (additive, as seen by the main camera) and the
-// screen-space draw list (the UI), alpha-blended without depth, clipped batches scissored.
+// screen-space draw list (the UI, ScreenListRenderer).
 // Needs a current GL context from creation to destruction.
 #include <array>
 #include <cstdint>
@@ -22,6 +22,7 @@
 #include "engine/backend/GpuCache.h"
 #include "engine/backend/MeshShading.h"
 #include "engine/backend/PassProfiler.h"
+#include "engine/backend/ScreenListRenderer.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/render/Texture.h"
 
@@ -82,11 +83,11 @@ private:
     void DrawSprites(const std::vector<SpriteVertex>& vertices, const std::shared_ptr<const Texture>& texture);
     void BeginScreenSpace(int width, int height, bool additive);
     void DrawFlares(int width, int height);
-    void DrawScreenList(int width, int height);
 
     MeshShading meshes_;
     GlProgram sky_;
     std::array<std::unique_ptr<GlProgram>, 4> sprites_;  // by fog mode
+    ScreenListRenderer screenList_;
     GpuCache cache_;
     GLuint streamVao_ = 0, streamVbo_ = 0, emptyVao_ = 0;
     std::shared_ptr<Texture> glow_;

@@ -1,6 +1,7 @@
 #include "engine/core/CoreModule.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Messages.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 
@@ -14,6 +15,7 @@ public:
         Time::Reset();
         Random::ResetToClassDefaults();
         Log::Reset();
+        Messages::Reset();
     }
 };
 }  // namespace

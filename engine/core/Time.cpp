@@ -5,7 +5,7 @@
 namespace engine {
 
 void Time::Reset() {
-    timeScale = 1.0f;
+    timeScale.Reset();
     deltaTime = 0.0f;
     unscaledDeltaTime = 0.0f;
     time = 0.0f;

@@ -2,13 +2,16 @@
 // Frame time, game time and real time. The frame loop (Engine::Frame) writes these; game code
 // reads them and writes only `timeScale`, `fixedDeltaTime`, `maximumDeltaTime` and
 // `maxFixedStepsPerFrame`.
+#include "engine/core/TimeScale.h"
+
 namespace engine {
 
 struct Time {
     // Scaling of game time. 0 stops game time; very small scales (1e-7, used for pausing) keep
     // the frame loop running while game-time waits and fixed steps effectively stop.
-    // Negative or non-finite values are treated as 0.
-    static inline float timeScale = 1.0f;
+    // Negative or non-finite values are treated as 0. What freezes the game whatever it set takes
+    // a hold instead (TimeHold): the scale reads 0 while any is held.
+    static inline TimeScale timeScale{1.0f};
 
     // Game-time step of this frame: min(real frame time, maximumDeltaTime) × timeScale.
     // Inside FixedUpdate it reads fixedDeltaTime, as game code expects.

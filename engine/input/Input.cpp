@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <mutex>
 #include <variant>
@@ -16,12 +17,13 @@ constexpr int kMouseButtons = 3;
 struct KeyEvent { KeyCode key; bool down; };
 struct MouseButtonEvent { int button; bool down; };
 struct MouseMoveEvent { Vector2 position; };
+struct MouseScrollEvent { Vector2 notches; };
 struct TouchEvent { int fingerId; Input::PointerAction action; Vector2 position; };
 struct AxisEvent { std::string name; float value; };
 struct ButtonEvent { std::string name; bool down; };
 struct AccelerationEvent { Vector3 g; };
 struct ControllerEvent { bool connected; };
-using Event = std::variant<KeyEvent, MouseButtonEvent, MouseMoveEvent, TouchEvent, AxisEvent, ButtonEvent,
+using Event = std::variant<KeyEvent, MouseButtonEvent, MouseMoveEvent, MouseScrollEvent, TouchEvent, AxisEvent, ButtonEvent,
                            AccelerationEvent, ControllerEvent>;
 
 struct Held {
@@ -43,6 +45,7 @@ struct State {
     std::array<Held, kKeys> keys{};
     std::array<Held, kMouseButtons> mouse{};
     Vector2 mousePosition;
+    Vector2 mouseScroll;
     std::vector<Touch> touches;
     std::map<std::string, float, std::less<>> axes;
     std::map<std::string, Held, std::less<>> buttons;
@@ -71,12 +74,12 @@ Touch* FindTouch(int id) {
     return nullptr;
 }
 
-void ApplyTouch(int id, Input::PointerAction action, Vector2 pos) {
+void ApplyTouch(int id, Input::PointerAction action, Vector2 pos, bool fromMouse = false) {
     Touch* t = FindTouch(id);
     switch (action) {
         case Input::PointerAction::Down:
             if (t == nullptr) {
-                S().touches.push_back({id, pos, {}, TouchPhase::Began});
+                S().touches.push_back({id, pos, {}, TouchPhase::Began, fromMouse});
             } else {
                 t->deltaPosition = t->deltaPosition + (pos - t->position);
                 t->position = pos;
@@ -118,6 +121,7 @@ bool Input::GetMouseButton(int b) { return b >= 0 && b < kMouseButtons && S().mo
 bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < kMouseButtons && S().mouse[b].down; }
 bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < kMouseButtons && S().mouse[b].up; }
 Vector2 Input::mousePosition() { return S().mousePosition; }
+Vector2 Input::mouseScrollDelta() { return S().mouseScroll; }
 
 int Input::touchCount() { return static_cast<int>(S().touches.size()); }
 Touch Input::GetTouch(int index) {
@@ -125,6 +129,12 @@ Touch Input::GetTouch(int index) {
     return S().touches[static_cast<std::size_t>(index)];
 }
 const std::vector<Touch>& Input::touches() { return S().touches; }
+std::vector<Touch> Input::fingers() {
+    std::vector<Touch> out;
+    for (const Touch& t : S().touches)
+        if (!t.fromMouse) out.push_back(t);
+    return out;
+}
 Vector3 Input::acceleration() { return S().acceleration; }
 
 float Input::GetAxis(std::string_view name) {
@@ -148,6 +158,7 @@ bool Input::controllerConnected() { return S().controller; }
 void Input::QueueKey(KeyCode key, bool down) { Push(KeyEvent{key, down}); }
 void Input::QueueMouseButton(int button, bool down) { Push(MouseButtonEvent{button, down}); }
 void Input::QueueMouseMove(Vector2 position) { Push(MouseMoveEvent{position}); }
+void Input::QueueMouseScroll(Vector2 notches) { Push(MouseScrollEvent{notches}); }
 void Input::QueueTouch(int fingerId, PointerAction action, Vector2 position) {
     Push(TouchEvent{fingerId, action, position});
 }
@@ -165,6 +176,7 @@ void Input::ApplyQueued() {
     }
     for (Held& h : s.keys) h.NewFrame();
     for (Held& h : s.mouse) h.NewFrame();
+    s.mouseScroll = {};
     for (auto& [name, h] : s.buttons) h.NewFrame();
     // Touches that ended last frame go; the rest rest until they move.
     std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
@@ -182,10 +194,12 @@ void Input::ApplyQueued() {
                     if (ev.button < 0 || ev.button >= kMouseButtons) return;
                     ev.down ? s.mouse[ev.button].Press() : s.mouse[ev.button].Release();
                     if (ev.button == 0 && simulateTouchWithMouse)
-                        ApplyTouch(0, ev.down ? PointerAction::Down : PointerAction::Up, s.mousePosition);
+                        ApplyTouch(0, ev.down ? PointerAction::Down : PointerAction::Up, s.mousePosition, true);
                 } else if constexpr (std::is_same_v<T, MouseMoveEvent>) {
                     s.mousePosition = ev.position;
                     if (simulateTouchWithMouse && s.mouse[0].now) ApplyTouch(0, PointerAction::Move, ev.position);
+                } else if constexpr (std::is_same_v<T, MouseScrollEvent>) {
+                    if (std::isfinite(ev.notches.x) && std::isfinite(ev.notches.y)) s.mouseScroll += ev.notches;
                 } else if constexpr (std::is_same_v<T, TouchEvent>) {
                     ApplyTouch(ev.fingerId, ev.action, ev.position);
                 } else if constexpr (std::is_same_v<T, AxisEvent>) {
@@ -211,6 +225,7 @@ void Input::Reset() {
     s.keys = {};
     s.mouse = {};
     s.mousePosition = {};
+    s.mouseScroll = {};
     s.touches.clear();
     s.axes.clear();
     s.buttons.clear();

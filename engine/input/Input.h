@@ -21,6 +21,8 @@ struct Touch {
     Vector2 position;
     Vector2 deltaPosition;
     TouchPhase phase = TouchPhase::Began;
+    // The left mouse button read as touch 0 (simulateTouchWithMouse), not a finger.
+    bool fromMouse = false;
 };
 
 class Input {
@@ -37,11 +39,17 @@ public:
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
     static Vector2 mousePosition();
+    // How far the mouse wheel turned this frame, in notches (y: away from the player is
+    // positive; x: tilted to the right is positive).
+    static Vector2 mouseScrollDelta();
 
     // Touches of this frame. On the desktop the left mouse button is one touch (fingerId 0).
     static int touchCount();
     static Touch GetTouch(int index);
     static const std::vector<Touch>& touches();
+    // The touches of fingers only: the mouse's touch 0 is left out, so that code that reads
+    // the mouse by its buttons does not see it twice.
+    static std::vector<Touch> fingers();
 
     // Device acceleration in g (a phone lying flat reads (0, 0, -1)); zero on the desktop.
     static Vector3 acceleration();
@@ -58,6 +66,8 @@ public:
     static void QueueKey(KeyCode key, bool down);
     static void QueueMouseButton(int button, bool down);
     static void QueueMouseMove(Vector2 position);
+    // Wheel notches; several in one frame add up.
+    static void QueueMouseScroll(Vector2 notches);
     // A touch by id: down begins it, move moves it, up ends it.
     enum class PointerAction { Down, Move, Up, Cancel };
     static void QueueTouch(int fingerId, PointerAction action, Vector2 position);

@@ -1,13 +1,19 @@
 #include "engine/input/InputScript.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <system_error>
 
 #include "engine/app/Application.h"
+#include "engine/input/ControllerNames.h"
 #include "engine/input/KeyNames.h"
+#include "engine/storage/PrintableText.h"
 
 namespace engine {
 
@@ -34,6 +40,22 @@ std::vector<std::string_view> Words(std::string_view line) {
         if (i > start) words.push_back(line.substr(start, i - start));
     }
     return words;
+}
+
+// A word of the script as messages show it.
+std::string Shown(std::string_view word) { return PrintableText::Quoted(word); }
+
+bool IsControllerAxis(std::string_view name) {
+    for (const char* axis : ControllerNames::kAxes) {
+        if (name == axis) return true;
+    }
+    return false;
+}
+
+std::string ControllerAxisList() {
+    std::string list;
+    for (const char* axis : ControllerNames::kAxes) list += (list.empty() ? "" : ", ") + std::string(axis);
+    return list;
 }
 
 std::optional<double> Number(std::string_view word) {
@@ -70,9 +92,9 @@ std::string ParseCommand(const std::vector<std::string_view>& w, ScriptEvent& e)
     if (command == "key") {
         if (n != 2) return "'key' takes down/up and a key name";
         const auto down = DownUp(w[2]);
-        if (!down) return "'key' takes down or up, not '" + std::string(w[2]) + "'";
+        if (!down) return "'key' takes down or up, not " + Shown(w[2]);
         const auto key = KeyNames::Parse(w[3]);
-        if (!key) return "unknown key '" + std::string(w[3]) + "'";
+        if (!key) return "unknown key " + Shown(w[3]);
         e.kind = ScriptEvent::Kind::Key;
         e.down = *down;
         e.key = *key;
@@ -80,8 +102,9 @@ std::string ParseCommand(const std::vector<std::string_view>& w, ScriptEvent& e)
     }
     if (command == "axis") {
         if (n != 2) return "'axis' takes a name and a value";
+        if (!IsControllerAxis(w[2])) return "unknown axis " + Shown(w[2]) + "; the axes are " + ControllerAxisList();
         const auto v = Number(w[3]);
-        if (!v || *v < -1.0 || *v > 1.0) return "an axis value is a number from -1 to 1, not '" + std::string(w[3]) + "'";
+        if (!v || *v < -1.0 || *v > 1.0) return "an axis value is a number from -1 to 1, not " + Shown(w[3]);
         e.kind = ScriptEvent::Kind::Axis;
         e.name = std::string(w[2]);
         e.value.x = static_cast<float>(*v);
@@ -90,7 +113,7 @@ std::string ParseCommand(const std::vector<std::string_view>& w, ScriptEvent& e)
     if (command == "button") {
         if (n != 2) return "'button' takes a name and down/up";
         const auto down = DownUp(w[3]);
-        if (!down) return "'button' takes down or up, not '" + std::string(w[3]) + "'";
+        if (!down) return "'button' takes down or up, not " + Shown(w[3]);
         e.kind = ScriptEvent::Kind::Button;
         e.name = std::string(w[2]);
         e.down = *down;
@@ -99,7 +122,7 @@ std::string ParseCommand(const std::vector<std::string_view>& w, ScriptEvent& e)
     if (command == "pointer") {
         if (n != 3) return "'pointer' takes down/move/up and x y";
         const auto action = Action(w[2], false);
-        if (!action) return "'pointer' takes down, move or up, not '" + std::string(w[2]) + "'";
+        if (!action) return "'pointer' takes down, move or up, not " + Shown(w[2]);
         e.kind = ScriptEvent::Kind::Pointer;
         e.action = *action;
         return position(3);
@@ -109,7 +132,7 @@ std::string ParseCommand(const std::vector<std::string_view>& w, ScriptEvent& e)
         const auto id = Number(w[2]);
         if (!id || *id < 0 || *id != std::floor(*id) || *id > 1000) return "a finger id is a whole number from 0 to 1000";
         const auto action = Action(w[3], true);
-        if (!action) return "'touch' takes down, move, up or cancel, not '" + std::string(w[3]) + "'";
+        if (!action) return "'touch' takes down, move, up or cancel, not " + Shown(w[3]);
         e.kind = ScriptEvent::Kind::Touch;
         e.fingerId = static_cast<int>(*id);
         e.action = *action;
@@ -135,7 +158,7 @@ std::string ParseCommand(const std::vector<std::string_view>& w, ScriptEvent& e)
         e.kind = ScriptEvent::Kind::Quit;
         return {};
     }
-    return "unknown event '" + std::string(command) + "'";
+    return "unknown event " + Shown(command);
 }
 
 void Apply(const ScriptEvent& e) {
@@ -156,7 +179,23 @@ void Apply(const ScriptEvent& e) {
 
 }  // namespace
 
+bool InputScript::CheckLineLengths(std::string_view text, std::string& error) {
+    int lineNumber = 0;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        ++lineNumber;
+        if (end - start > kMaxLineLength) {
+            error = "line " + std::to_string(lineNumber) + ": longer than " + std::to_string(kMaxLineLength) +
+                    " characters";
+            return false;
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
 std::optional<InputScript> InputScript::Parse(std::string_view text, std::string& error) {
+    if (!CheckLineLengths(text, error)) return std::nullopt;
     InputScript script;
     int lineNumber = 0;
     std::size_t start = 0;
@@ -176,8 +215,8 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
             return std::nullopt;
         };
         const auto time = Number(words[0]);
-        if (!time || *time < 0.0) return fail("an event starts with its time in seconds (0 or more), not '" +
-                                              std::string(words[0]) + "'");
+        if (!time || *time < 0.0) return fail("an event starts with its time in seconds (0 or more), not " +
+                                              Shown(words[0]));
         if (words.size() < 2) return fail("the time is not followed by an event");
         ScriptEvent e;
         e.time = *time;
@@ -192,21 +231,51 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
 }
 
 std::optional<std::string> InputScript::ReadText(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read the input script '" + path + "'";
+    const std::string refused = "cannot read the input script " + Shown(path) + ": ";
+    // Without waiting: a named pipe with no writer would hold the game before it starts.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        error = refused + std::generic_category().message(errno);
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    struct stat st {};
+    std::string text;
+    if (::fstat(fd, &st) != 0) {
+        error = refused + std::generic_category().message(errno);
+    } else if (S_ISDIR(st.st_mode)) {
+        error = refused + "it is a folder";
+    } else if (!S_ISREG(st.st_mode)) {
+        error = refused + "it is not a regular file";
+    } else {
+        // The size is read as it grows too: a file written meanwhile is cut off at the limit.
+        text.resize(std::min<std::size_t>(static_cast<std::size_t>(st.st_size), kMaxBytes) + 1);
+        std::size_t filled = 0;
+        while (filled < text.size()) {
+            const ssize_t n = ::read(fd, text.data() + filled, text.size() - filled);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                error = refused + std::generic_category().message(errno);
+                break;
+            }
+            if (n == 0) break;
+            filled += static_cast<std::size_t>(n);
+            if (filled == text.size() && text.size() <= kMaxBytes) text.resize(std::min(text.size() * 2, kMaxBytes + 1));
+        }
+        text.resize(filled);
+        if (error.empty() && filled > kMaxBytes) {
+            error = "the input script " + Shown(path) + " is longer than " + std::to_string(kMaxBytes) + " bytes";
+        }
+    }
+    ::close(fd);
+    if (!error.empty()) return std::nullopt;
+    return text;
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& path, std::string& error) {
     const std::optional<std::string> text = ReadText(path, error);
     if (!text) return std::nullopt;
     auto script = Parse(*text, error);
-    if (!script) error = path + ": " + error;
+    if (!script) error = Shown(path) + ": " + error;
     return script;
 }
 

@@ -16,7 +16,12 @@
 //   9.0  quit                    asks the application to quit
 //
 // An event is applied at the start of the first frame whose real time has reached it; events of
-// the same time keep their order. A malformed line is refused with its line number.
+// the same time keep their order. A malformed line is refused with its line number, and so is a
+// line longer than kMaxLineLength; the axes are those a game controller feeds (ControllerNames).
+// A script is read from a regular file of at most kMaxBytes; anything else given as one (a
+// folder, a named pipe, a device, a larger file) is refused without reading it. The script's
+// words and its path appear in messages escaped (PrintableText), whatever bytes they hold.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,12 +48,18 @@ struct ScriptEvent {
 
 class InputScript {
 public:
+    static constexpr std::size_t kMaxBytes = 1024 * 1024;
+    static constexpr std::size_t kMaxLineLength = 1000;
+
     // The script, or nothing with the first fault in `error` ("line 3: ...").
     static std::optional<InputScript> Parse(std::string_view text, std::string& error);
     static std::optional<InputScript> Load(const std::string& path, std::string& error);
     // A script file's text, or nothing with the reason in `error` (for readers that extend the
     // format and hand the rest to Parse).
     static std::optional<std::string> ReadText(const std::string& path, std::string& error);
+    // False, with the first one in `error` ("line 3: ..."), when a line is longer than
+    // kMaxLineLength (Parse checks it; readers that extend the format check it first).
+    static bool CheckLineLengths(std::string_view text, std::string& error);
 
     const std::vector<ScriptEvent>& events() const { return events_; }
 

@@ -8,19 +8,21 @@ ScreenDrawList& ScreenDrawList::Current() {
 }
 
 void ScreenDrawList::AddTriangles(const std::shared_ptr<const Texture>& texture, const ScreenVertex* vertices,
-                                  std::size_t count, const ScreenRect* clip) {
+                                  std::size_t count, const ScreenRect* clip, const ScreenEffect* effect) {
     const bool clipped = clip != nullptr;
-    auto sameClip = [&](const ScreenBatch& b) {
-        if (b.clip != clipped) return false;
-        if (!clipped) return true;
-        return b.clipRect.x == clip->x && b.clipRect.y == clip->y && b.clipRect.width == clip->width &&
-               b.clipRect.height == clip->height;
+    // An effect that changes no pixel batches with plain drawing.
+    static const ScreenEffect kNone{};
+    const ScreenEffect& fx = effect != nullptr && effect->changesPixels() ? *effect : kNone;
+    auto same = [&](const ScreenBatch& b) {
+        if (b.texture != texture || b.clip != clipped || !(b.effect == fx)) return false;
+        return !clipped || b.clipRect == *clip;
     };
-    if (batches_.empty() || batches_.back().texture != texture || !sameClip(batches_.back())) {
+    if (batches_.empty() || !same(batches_.back())) {
         ScreenBatch b;
         b.texture = texture;
         b.clip = clipped;
         if (clipped) b.clipRect = *clip;
+        b.effect = fx;
         batches_.push_back(std::move(b));
     }
     auto& v = batches_.back().vertices;

@@ -47,8 +47,4 @@ std::string DataDirectory::StoreFilePath(const std::string& directory) {
     return (std::filesystem::path(directory) / kStoreFileName).string();
 }
 
-std::string DataDirectory::LockFilePath(const std::string& directory) {
-    return (std::filesystem::path(directory) / kLockFileName).string();
-}
-
 }  // namespace engine

@@ -19,8 +19,6 @@ public:
     static constexpr const char* kHomeVariable = "HOME";
     static constexpr const char* kAppFolderName = "overtake";
     static constexpr const char* kStoreFileName = "prefs.sqlite3";
-    // Held locked by the running game for as long as it runs (DataDirectoryLock).
-    static constexpr const char* kLockFileName = "overtake.lock";
 
     // The data directory to use; `explicitPath` (empty when not given) wins over the environment.
     // Nothing when neither a path nor any of the variables gives one.
@@ -30,8 +28,6 @@ public:
     static bool EnsureExists(const std::string& directory);
     // The preference store's file inside `directory`.
     static std::string StoreFilePath(const std::string& directory);
-    // The lock file inside `directory`.
-    static std::string LockFilePath(const std::string& directory);
 };
 
 }  // namespace engine

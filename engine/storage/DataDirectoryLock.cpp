@@ -2,23 +2,59 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
 #include <filesystem>
-#include <string_view>
+#include <fstream>
+#include <iterator>
 #include <system_error>
+#include <vector>
 
-#include "engine/storage/DataDirectory.h"
 #include "engine/storage/PrintableText.h"
 
 namespace engine {
 
 namespace {
-constexpr mode_t kLockFileMode = 0644;
 
 std::string ErrnoText(int error) { return std::generic_category().message(error); }
+
+std::vector<std::string_view> Words(std::string_view line) {
+    std::vector<std::string_view> words;
+    while (!line.empty()) {
+        const std::size_t start = line.find_first_not_of(" \t");
+        if (start == std::string_view::npos) break;
+        line.remove_prefix(start);
+        const std::size_t end = std::min(line.find_first_of(" \t"), line.size());
+        words.push_back(line.substr(0, end));
+        line.remove_prefix(end);
+    }
+    return words;
+}
+
+template <class T>
+bool ParseNumber(std::string_view text, T& value, int base) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, base);
+    return ec == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
+// "major:minor:inode" as the table writes it: the device numbers in hexadecimal, the inode in
+// decimal.
+bool NamesFile(std::string_view word, dev_t device, ino_t inode) {
+    const std::size_t first = word.find(':');
+    const std::size_t second = first == std::string_view::npos ? first : word.find(':', first + 1);
+    if (second == std::string_view::npos) return false;
+    unsigned int deviceMajor = 0, deviceMinor = 0;
+    unsigned long long number = 0;
+    return ParseNumber(word.substr(0, first), deviceMajor, 16) &&
+           ParseNumber(word.substr(first + 1, second - first - 1), deviceMinor, 16) &&
+           ParseNumber(word.substr(second + 1), number, 10) && deviceMajor == major(device) &&
+           deviceMinor == minor(device) && number == inode;
+}
+
 }  // namespace
 
 DataDirectoryLock::~DataDirectoryLock() { Release(); }
@@ -31,12 +67,9 @@ DataDirectoryLock::Result DataDirectoryLock::Acquire(const std::string& director
         why = "no folder " + PrintableText::Quoted(directory);
         return Result::NoFolder;
     }
-    const std::string path = DataDirectory::LockFilePath(directory);
-    // O_RDONLY is enough to lock; it serves a lock file that exists in a folder we may not write.
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, kLockFileMode);
-    if (fd < 0) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
-        why = "cannot open the lock file " + PrintableText::Quoted(path) + ": " + ErrnoText(errno);
+        why = "cannot open the folder " + PrintableText::Quoted(directory) + " to lock it: " + ErrnoText(errno);
         return Result::Unavailable;
     }
     int rc;
@@ -47,42 +80,44 @@ DataDirectoryLock::Result DataDirectoryLock::Acquire(const std::string& director
         const int error = errno;
         ::close(fd);
         if (error == EWOULDBLOCK) {
-            why = "the lock file " + PrintableText::Quoted(path) + " is held by another process";
+            why = "the folder " + PrintableText::Quoted(directory) + " is locked by another process";
             return Result::HeldElsewhere;
         }
-        why = "cannot lock " + PrintableText::Quoted(path) + ": " + ErrnoText(error);
+        why = "cannot lock the folder " + PrintableText::Quoted(directory) + ": " + ErrnoText(error);
         return Result::Unavailable;
     }
     fd_ = fd;
-    // The process id is only a courtesy for the message of a second copy; failing to write it
-    // changes nothing about the lock.
-    const std::string pid = std::to_string(static_cast<long>(::getpid())) + "\n";
-    if (::ftruncate(fd_, 0) == 0) {
-        [[maybe_unused]] const ssize_t written = ::pwrite(fd_, pid.data(), pid.size(), 0);
-    }
     return Result::Acquired;
 }
 
 void DataDirectoryLock::Release() {
     if (fd_ < 0) return;
-    ::close(fd_);  // closing the last descriptor of the open file drops the lock
+    ::close(fd_);  // closing the last descriptor of the open directory drops the lock
     fd_ = -1;
 }
 
 long DataDirectoryLock::HolderProcessId(const std::string& directory) {
-    const std::string path = DataDirectory::LockFilePath(directory);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) return 0;
-    char buffer[32];
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    ::close(fd);
-    if (n <= 0) return 0;
-    std::string_view text(buffer, static_cast<std::size_t>(n));
-    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.remove_suffix(1);
-    long pid = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), pid);
-    if (ec != std::errc() || end != text.data() + text.size() || pid <= 0) return 0;
-    return pid;
+    struct stat st {};
+    if (::stat(directory.c_str(), &st) != 0) return 0;
+    std::ifstream table(kLockTable);
+    const std::string text{std::istreambuf_iterator<char>(table), std::istreambuf_iterator<char>()};
+    return HolderIn(text, st.st_dev, st.st_ino);
+}
+
+long DataDirectoryLock::HolderIn(std::string_view lockTable, dev_t device, ino_t inode) {
+    // "1: FLOCK  ADVISORY  WRITE 4321 fd:00:1234 0 EOF"; a process waiting for a lock has "->"
+    // after the number, and holds nothing.
+    while (!lockTable.empty()) {
+        const std::size_t end = std::min(lockTable.find('\n'), lockTable.size());
+        const std::vector<std::string_view> w = Words(lockTable.substr(0, end));
+        lockTable.remove_prefix(std::min(end + 1, lockTable.size()));
+        long pid = 0;
+        if (w.size() >= 6 && w[1] == "FLOCK" && w[3] == "WRITE" && ParseNumber(w[4], pid, 10) && pid > 0 &&
+            NamesFile(w[5], device, inode)) {
+            return pid;
+        }
+    }
+    return 0;
 }
 
 }  // namespace engine

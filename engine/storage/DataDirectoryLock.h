@@ -1,13 +1,17 @@
 #pragma once
-// One running copy of the game owns its data directory: an exclusive lock on a lock file in the
-// directory, held from start-up until the process ends (or Release). A second copy started on
-// the same directory finds the lock taken and must leave every file alone; without the lock two
+// One running copy of the game owns its data directory: an exclusive lock on the directory
+// itself, held from start-up until the process ends (or Release). A second copy started on the
+// same directory finds the lock taken and must leave every file alone; without the lock two
 // copies would each load the same save and the later save would silently undo the earlier one.
 //
-// The lock is an advisory flock(2) lock: the kernel drops it when the process ends in any way,
-// a crash or a kill included, so a stale lock file never keeps the game from starting. The
-// holder writes its process id into the file so that the second copy can say which one it is.
+// The lock is an advisory flock(2) lock on the directory: the kernel drops it when the process
+// ends in any way, a crash or a kill included, so nothing stale ever keeps the game from
+// starting; and no file in the directory can be deleted or replaced to take it away from its
+// holder. A second copy learns which process holds it from the kernel's table of locks.
+#include <sys/types.h>
+
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -17,9 +21,12 @@ public:
         Acquired,
         HeldElsewhere,  // another process holds the lock: touch nothing in the directory
         NoFolder,       // the directory does not exist and cannot be made: there is nothing to share
-        Unavailable     // no lock file could be made or locked (for example in a folder that may
-                        // not be written); nothing else is known to hold it
+        Unavailable     // the directory could not be opened or locked (for example one that may
+                        // not be read); nothing else is known to hold it
     };
+
+    // The kernel's table of locks (proc(5)).
+    static constexpr const char* kLockTable = "/proc/locks";
 
     DataDirectoryLock() = default;
     ~DataDirectoryLock();
@@ -33,9 +40,12 @@ public:
     void Release();
     bool IsHeld() const { return fd_ >= 0; }
 
-    // The process id written in the lock file of `directory` by its holder; 0 when none can be
-    // read. Reads only, so a second copy may ask it.
+    // The process that holds the lock of `directory`; 0 when none can be found (nobody holds it,
+    // or the holder is not visible from here). Reads only, so a second copy may ask it.
     static long HolderProcessId(const std::string& directory);
+    // The holder of the exclusive flock(2) lock on the file `device`:`inode` in `lockTable`, a
+    // text in the form of /proc/locks; 0 when it names none.
+    static long HolderIn(std::string_view lockTable, dev_t device, ino_t inode);
 
 private:
     int fd_ = -1;

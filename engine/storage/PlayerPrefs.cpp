@@ -48,6 +48,11 @@ struct Store {
     std::string quarantinePath;
     PrefsBacking backing = PrefsBacking::Memory;
     bool savedOnDisk = false;  // the file holds an earlier save that stays as it is
+    // The file as the store last left it (opened, or saved to): a save first checks that nothing
+    // else has deleted, replaced or written it since.
+    std::optional<StoreFile::Identity> identity;
+    bool fileChanged = false;     // something else did: the file is left alone from then on
+    bool lastSaveFailed = false;  // the last save with changes to commit failed
     std::map<std::string, Value, std::less<>> values;
     std::set<std::string, std::less<>> dirty;  // keys whose current state is not saved yet
     bool clearAll = false;                     // a DeleteAll is not saved yet
@@ -115,7 +120,10 @@ void Disconnect() {
 
 // A file that fails to open, to pass the integrity check, to load or to take the first write is
 // damaged and moved aside. A busy lock, a full disk, an I/O error or a lack of memory say
-// nothing about the file: it is left alone (and a file that is not there cannot be moved).
+// nothing about the file: it is left alone (and a file that is not there cannot be moved). Nor
+// does a journal that cannot be made beside it (no room for one more file, too many files open):
+// the file itself passed Inspect before SQLite opened it. (A file SQLite will not write to is
+// damage: its header is newer than this SQLite; a medium that refuses writes is found earlier.)
 OpenResult Classify(int rc, const std::string& path) {
     switch (rc & 0xff) {
         case SQLITE_BUSY:
@@ -123,6 +131,7 @@ OpenResult Classify(int rc, const std::string& path) {
         case SQLITE_NOMEM:
         case SQLITE_FULL:
         case SQLITE_IOERR:
+        case SQLITE_CANTOPEN:
         case SQLITE_INTERRUPT: return OpenResult::Failed;
         default: return StoreFile::Exists(path) ? OpenResult::Damaged : OpenResult::Failed;
     }
@@ -268,14 +277,43 @@ bool LoadWithoutWriting(const std::string& path, std::string& why) {
     return false;
 }
 
-bool RunInMemory(const std::string& path) {
+// No file can be saved to. With `readIt`, the file is there undamaged and only writing to it
+// failed (a full disk, a lock held elsewhere, an I/O error): what it holds is read without
+// writing and kept, and the file is left as it is.
+bool RunInMemory(const std::string& path, bool readIt) {
     Store& s = S();
-    Log::Error(std::string(kLogPrefix) + "no store file can be used at " + Quoted(path) +
-               "; this run's changes are kept in memory only and cannot be saved");
     s.values.clear();
     s.backing = PrefsBacking::Unavailable;
     s.savedOnDisk = StoreFile::Size(path) > 0;
+    std::string why;
+    if (readIt && s.savedOnDisk) {
+        if (LoadWithoutWriting(path, why)) {
+            Log::Error(std::string(kLogPrefix) + Quoted(path) +
+                       " was read, but saving to it is not possible; it is left as it is, and this run's "
+                       "changes are kept in memory only and cannot be saved");
+            return false;
+        }
+        Log::Warning(std::string(kLogPrefix) + "could not read " + Quoted(path) + " either (" + why + ")");
+    }
+    Log::Error(std::string(kLogPrefix) + "no store file can be used at " + Quoted(path) +
+               "; this run's changes are kept in memory only and cannot be saved");
     return false;
+}
+
+// Moves aside what lies where the file's journals go but cannot be one (a named pipe SQLite
+// would wait on forever, a directory, a link). False when one of them stays in the way.
+bool ClearStrayJournals(const std::string& path) {
+    for (const std::string& stray : StoreFile::StrayJournals(path)) {
+        std::string why;
+        const std::optional<std::string> moved = StoreFile::MoveAside(stray, why);
+        if (!moved) {
+            Log::Error(std::string(kLogPrefix) + why);
+            return false;
+        }
+        Log::Warning(std::string(kLogPrefix) + Quoted(stray) + " is not a journal of the store; it was moved to " +
+                     Quoted(*moved));
+    }
+    return true;
 }
 
 // The file or its folder may not be written: the file stays as it is, what can be read of it is
@@ -302,10 +340,11 @@ bool PlayerPrefs::Open(const std::string& filePath) {
     Store& s = S();
     s.path = filePath;
     const std::string folder = std::filesystem::path(filePath).parent_path().string();
-    if (!folder.empty() && !DataDirectory::EnsureExists(folder)) return RunInMemory(filePath);
+    if (!folder.empty() && !DataDirectory::EnsureExists(folder)) return RunInMemory(filePath, false);
     if (const StoreFile::Access access = StoreFile::CheckAccess(filePath); access.denied) {
         return RunWithoutWriting(filePath, access);
     }
+    if (!ClearStrayJournals(filePath)) return RunInMemory(filePath, false);
     std::string why;
     OpenResult result = OpenFile(filePath, why);
     if (result == OpenResult::Damaged) {
@@ -314,7 +353,7 @@ bool PlayerPrefs::Open(const std::string& filePath) {
         std::optional<std::string> moved = StoreFile::MoveAside(filePath, why);
         if (!moved) {
             Log::Error(std::string(kLogPrefix) + why);
-            return RunInMemory(filePath);
+            return RunInMemory(filePath, false);
         }
         Log::Warning(std::string(kLogPrefix) + "the unusable store was kept as " + Quoted(*moved));
         s.quarantinePath = *moved;
@@ -323,10 +362,11 @@ bool PlayerPrefs::Open(const std::string& filePath) {
     }
     if (result != OpenResult::Ok) {
         Log::Error(std::string(kLogPrefix) + "cannot open " + Quoted(filePath) + ": " + why);
-        return RunInMemory(filePath);
+        return RunInMemory(filePath, result == OpenResult::Failed);
     }
     s.backing = PrefsBacking::File;
     s.savedOnDisk = !s.values.empty();
+    s.identity = StoreFile::Identify(filePath);
     return true;
 }
 
@@ -337,6 +377,9 @@ void PlayerPrefs::Close() {
     s.quarantinePath.clear();
     s.backing = PrefsBacking::Memory;
     s.savedOnDisk = false;
+    s.identity.reset();
+    s.fileChanged = false;
+    s.lastSaveFailed = false;
     s.values.clear();
     s.dirty.clear();
     s.clearAll = false;
@@ -347,6 +390,10 @@ bool PlayerPrefs::IsOpen() { return S().db != nullptr; }
 PrefsBacking PlayerPrefs::Backing() { return S().backing; }
 
 bool PlayerPrefs::HasSaveOnDisk() { return S().savedOnDisk; }
+
+bool PlayerPrefs::LastSaveFailed() { return S().lastSaveFailed; }
+
+bool PlayerPrefs::FileChangedElsewhere() { return S().fileChanged; }
 
 const std::string& PlayerPrefs::FilePath() { return S().path; }
 
@@ -405,6 +452,26 @@ void PlayerPrefs::DeleteAll() {
 int PlayerPrefs::PendingChangeCount() { return static_cast<int>(S().dirty.size()); }
 
 namespace {
+
+constexpr const char* kChangedElsewhere =
+    " was deleted, replaced or written by another program since this game opened or last saved it; it is "
+    "left as that program left it";
+
+// Logs a save that did not happen; its changes stay pending.
+bool SaveFailed(const std::string& what) {
+    Store& s = S();
+    Log::Error(std::string(kLogPrefix) + what + "; " + std::to_string(s.dirty.size()) + " change(s) stay pending");
+    s.lastSaveFailed = true;
+    return false;
+}
+
+// The file is no longer the one the store left: nothing more of this run goes near it.
+void LeaveChangedFile() {
+    Disconnect();
+    S().fileChanged = true;
+    S().savedOnDisk = false;
+}
+
 int WriteChanges(sqlite3* db) {
     Store& s = S();
     if (s.clearAll) {
@@ -441,7 +508,10 @@ int WriteChanges(sqlite3* db) {
 
 bool PlayerPrefs::Save() {
     Store& s = S();
-    if (s.dirty.empty() && !s.clearAll) return true;
+    if (s.dirty.empty() && !s.clearAll) {
+        s.lastSaveFailed = false;
+        return true;
+    }
     if (!s.db) {
         if (s.backing == PrefsBacking::Memory) {
             // Never opened: a memory-only store by choice, so there is nothing to fail.
@@ -449,25 +519,37 @@ bool PlayerPrefs::Save() {
             s.clearAll = false;
             return true;
         }
-        const std::string reason = s.backing == PrefsBacking::NoPermission
+        const std::string reason = s.fileChanged ? Quoted(s.path) + kChangedElsewhere
+                                   : s.backing == PrefsBacking::NoPermission
                                        ? "no permission to write " + Quoted(s.path)
-                                       : std::string("no file backs the store");
-        Log::Error(std::string(kLogPrefix) + "not saved, " + reason + " (" + std::to_string(s.dirty.size()) +
-                   " pending change(s))");
-        return false;
+                                   : s.savedOnDisk ? Quoted(s.path) + " could not be opened for saving"
+                                                   : std::string("no file backs the store");
+        return SaveFailed("not saved, " + reason);
+    }
+    if (const std::optional<StoreFile::Identity> now = StoreFile::Identify(s.path);
+        !now || !s.identity || *now != *s.identity) {
+        LeaveChangedFile();
+        return SaveFailed("save to " + Quoted(s.path) + " refused: the file" + kChangedElsewhere);
     }
     int rc = Exec(s.db, "BEGIN IMMEDIATE");
     if (rc == SQLITE_OK) rc = WriteChanges(s.db);
     if (rc == SQLITE_OK) rc = Exec(s.db, "COMMIT");
-    if (rc != SQLITE_OK) {
-        if (!sqlite3_get_autocommit(s.db)) Exec(s.db, "ROLLBACK");
-        Log::Error(std::string(kLogPrefix) + "save to " + Quoted(s.path) + " failed: " + Describe(rc) + "; " +
-                   std::to_string(s.dirty.size()) + " change(s) stay pending");
-        return false;
+    if (rc != SQLITE_OK && !sqlite3_get_autocommit(s.db)) Exec(s.db, "ROLLBACK");
+    // What the commit (or its rollback) left is the file as the store leaves it, provided it is
+    // still the file at the path (one put there meanwhile never took this save) and, after a
+    // rollback, of its size before (unless a journal is left to finish the rollback).
+    const std::optional<StoreFile::Identity> after = StoreFile::Identify(s.path);
+    const bool rolledBack = rc != SQLITE_OK && !StoreFile::Exists(s.path + "-journal");
+    if (!after || !after->SameFile(*s.identity) || (rolledBack && after->size != s.identity->size)) {
+        LeaveChangedFile();
+        return SaveFailed("save to " + Quoted(s.path) + " failed: the file" + kChangedElsewhere);
     }
+    s.identity = after;
+    if (rc != SQLITE_OK) return SaveFailed("save to " + Quoted(s.path) + " failed: " + Describe(rc));
     s.dirty.clear();
     s.clearAll = false;
     s.savedOnDisk = true;
+    s.lastSaveFailed = false;
     return true;
 }
 

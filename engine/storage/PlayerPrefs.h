@@ -8,14 +8,20 @@
 //
 // Opening a file that is missing starts an empty store; an empty file does too, with a warning.
 // A file that cannot be used as our database (corrupt, not a database, wrong schema, a header
-// this SQLite will not write to) is reported in the log, renamed aside (never deleted), and the
-// store starts empty on a fresh file: a file is checked by opening it, checking its integrity,
-// loading it and taking a first write, and failing any of these counts as damage. Three things
-// are not damage and leave the file where it is: missing permission to read or write the file
-// or its folder (the store then keeps what it could read in memory and refuses every save), and
-// a busy lock, a full disk or an I/O error (the store runs in memory and its saves fail).
+// this SQLite will not write to, not a regular file at all) is reported in the log, renamed aside
+// (never deleted), and the store starts empty on a fresh file: a file is checked by opening it,
+// checking its integrity, loading it and taking a first write, and failing any of these counts
+// as damage. Some things are not damage and leave the file where it is: missing permission to
+// read or write the file or its folder, and a busy lock, a full disk, an I/O error or a journal
+// that cannot be made; the store then keeps what it can read of the file in memory and every
+// save fails. Something that lies where a journal goes but is no regular file is moved aside.
 // A failed commit is reported in the log, the pending changes stay in memory, and the file keeps
 // the last good save.
+//
+// The store writes only to the file it opened, as it left it: before each save it checks that
+// the file at its path is the same file, of the same size and modification time as after its
+// last open or save. A file deleted, replaced, truncated or written by another program meanwhile
+// is left as that program left it, and this save and every later one of the run fail.
 //
 // A value has one type: GetInt of a key stored as a string or float returns the default.
 #include <string>
@@ -27,7 +33,7 @@ namespace engine {
 enum class PrefsBacking {
     Memory,       // never opened: memory only by choice, and saves succeed
     File,         // a database file
-    Unavailable,  // Open found no file it could use; saves fail
+    Unavailable,  // Open found no file it could save to (what it could read is kept); saves fail
     NoPermission  // the file or its folder may not be read or written; left alone, saves refused
 };
 
@@ -45,8 +51,15 @@ public:
     // The file the last Open was given, whatever came of it (empty when closed).
     static const std::string& FilePath();
     // True when the store's file holds an earlier save that is kept as it is: the file had data
-    // when opened (and was not moved aside) or a save has been committed to it since.
+    // when opened (and was not moved aside) or a save has been committed to it since, and no
+    // other program has changed it since (FileChangedElsewhere).
     static bool HasSaveOnDisk();
+    // True when the last Save that had changes to commit failed: they (and any made since) are
+    // still pending. A later successful Save commits them and clears it.
+    static bool LastSaveFailed();
+    // True when a Save found the file deleted, replaced or written by another program since the
+    // store opened or last saved it.
+    static bool FileChangedElsewhere();
 
     static void SetInt(std::string_view key, int value);
     static int GetInt(std::string_view key, int defaultValue = 0);

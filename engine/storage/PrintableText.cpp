@@ -15,12 +15,25 @@ void AppendEscaped(std::string& out, unsigned char byte) {
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xc0) == 0x80; }
 
-// Characters that are well-formed but would change how the rest of the line is shown.
-bool IsLayoutControl(std::uint32_t codePoint) {
-    return (codePoint >= 0x80 && codePoint <= 0x9f) ||      // C1 controls
-           codePoint == 0x2028 || codePoint == 0x2029 ||    // line and paragraph separators
-           (codePoint >= 0x202a && codePoint <= 0x202e) ||  // direction embeddings and overrides
-           (codePoint >= 0x2066 && codePoint <= 0x2069);    // direction isolates
+// Characters that are well-formed but show nothing of themselves, or change how the rest of the
+// line is shown: controls, separators, the invisible format characters (direction marks and
+// overrides, zero-width spaces and joiners, the byte order mark, tags, ...) and noncharacters.
+bool IsInvisible(std::uint32_t codePoint) {
+    struct Range {
+        std::uint32_t first, last;
+    };
+    static constexpr Range kInvisible[] = {
+        {0x80, 0x9f},       {0xad, 0xad},       {0x600, 0x605},     {0x61c, 0x61c},     {0x6dd, 0x6dd},
+        {0x70f, 0x70f},     {0x890, 0x891},     {0x8e2, 0x8e2},     {0x180e, 0x180e},   {0x200b, 0x200f},
+        {0x2028, 0x202e},   {0x2060, 0x2064},   {0x2066, 0x206f},   {0xfdd0, 0xfdef},   {0xfeff, 0xfeff},
+        {0xfff9, 0xfffb},   {0x110bd, 0x110bd}, {0x110cd, 0x110cd}, {0x13430, 0x1343f}, {0x1bca0, 0x1bca3},
+        {0x1d173, 0x1d17a}, {0xe0001, 0xe0001}, {0xe0020, 0xe007f},
+    };
+    if ((codePoint & 0xfffe) == 0xfffe) return true;  // U+FFFE, U+FFFF and their kin in every plane
+    for (const Range& range : kInvisible) {
+        if (codePoint >= range.first && codePoint <= range.last) return true;
+    }
+    return false;
 }
 
 // Length of the well-formed UTF-8 sequence of two to four bytes at the start of `text` and its
@@ -74,7 +87,7 @@ std::string PrintableText::Escape(std::string_view text) {
         }
         std::uint32_t codePoint = 0;
         const std::size_t length = SequenceAt(text, codePoint);
-        if (length == 0 || IsLayoutControl(codePoint)) {
+        if (length == 0 || IsInvisible(codePoint)) {
             // Escape one byte and look again at the next: a malformed byte must not swallow the
             // well-formed text after it.
             const std::size_t escaped = length == 0 ? 1 : length;

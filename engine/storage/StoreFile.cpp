@@ -1,6 +1,7 @@
 #include "engine/storage/StoreFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -24,6 +25,19 @@ constexpr char kDatabaseMagic[] = "SQLite format 3";  // the first 16 bytes, wit
 std::string ErrnoText(int error) { return std::generic_category().message(error); }
 
 bool IsPermissionError(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+
+// What a file that is not a regular one is, for the messages.
+const char* KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a directory";
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISLNK(mode)) return "a symbolic link";
+    return "not a file";
+}
+
+// Opening never waits (on a named pipe without a writer) and never takes a terminal.
+constexpr int kOpenFlags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
 
 int RenameNoReplace(const std::string& from, const std::string& to) {
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
@@ -50,8 +64,14 @@ std::uintmax_t StoreFile::Size(const std::string& path) {
 }
 
 StoreFile::Shape StoreFile::Inspect(const std::string& path, std::string& why) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | kOpenFlags);
     if (fd < 0 && errno == ENOENT) return Shape::Missing;
+    struct stat st {};
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        why = std::string("not a regular file: ") + KindOf(st.st_mode);
+        return Shape::Foreign;
+    }
     char header[sizeof kDatabaseMagic];
     const ssize_t n = fd < 0 ? -1 : ::read(fd, header, sizeof header);
     const int error = errno;
@@ -70,12 +90,14 @@ StoreFile::Shape StoreFile::Inspect(const std::string& path, std::string& why) {
 
 StoreFile::Access StoreFile::CheckAccess(const std::string& path) {
     Access access;
-    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return access;
+    const int fd = ::open(path.c_str(), O_RDWR | kOpenFlags);
     const int openError = errno;
     if (fd >= 0) ::close(fd);
     if (fd < 0 && IsPermissionError(openError)) {
         access.denied = true;
-        const int readFd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        const int readFd = ::open(path.c_str(), O_RDONLY | kOpenFlags);
         const int readError = errno;
         access.readable = readFd >= 0;
         if (readFd >= 0) ::close(readFd);
@@ -92,6 +114,23 @@ StoreFile::Access StoreFile::CheckAccess(const std::string& path) {
         access.why = "its folder may not be written: " + ErrnoText(errno);
     }
     return access;
+}
+
+std::optional<StoreFile::Identity> StoreFile::Identify(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return Identity{st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+}
+
+std::vector<std::string> StoreFile::StrayJournals(const std::string& path) {
+    std::vector<std::string> strays;
+    for (const char* suffix : kSiblingSuffixes) {
+        const std::string sibling = path + suffix;
+        struct stat st {};
+        // A link is a stray too: SQLite refuses to follow one to its journal.
+        if (::lstat(sibling.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) strays.push_back(sibling);
+    }
+    return strays;
 }
 
 std::optional<std::string> StoreFile::MoveAside(const std::string& path, std::string& why) {

@@ -7,6 +7,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Scrollbar.h"
 
 namespace engine {
 
@@ -68,6 +69,10 @@ Tweens::Ptr<Color> Tweens::ColorTo(Graphic* g, Color end, float d) {
 }
 Tweens::Ptr<float> Tweens::FillAmount(Image* i, float end, float d) {
     return Make<float>([i] { return i->fillAmount; }, [i](const float& v) { i->fillAmount = v; }, end, d, i);
+}
+
+Tweens::Ptr<float> Tweens::ScrollbarValue(Scrollbar* b, float end, float d) {
+    return Make<float>([b] { return b->value(); }, [b](const float& v) { b->SetValue(v); }, end, d, b);
 }
 
 Tweens::Ptr<float> Tweens::To(std::function<float()> g, std::function<void(const float&)> s, float end, float d,

@@ -1,7 +1,7 @@
 #pragma once
 // Making tweens: the common targets (anchored positions, local and world positions, pivots,
-// sizes, rotations, scales, canvas-group and graphic opacity and colour, image fill) and any
-// value through a getter and a setter. Each tween starts playing at once (next tween step),
+// sizes, rotations, scales, canvas-group and graphic opacity and colour, image fill, scrollbar
+// value) and any value through a getter and a setter. Each tween starts playing at once (next tween step),
 // eased by TweenManager::defaultEase unless told otherwise, with the component as its target,
 // so Kill(component) stops it and destroying the component's object stops it safely.
 //
@@ -24,6 +24,7 @@ class EngineObject;
 class Graphic;
 class Image;
 class RectTransform;
+class Scrollbar;
 class Transform;
 
 class Tweens {
@@ -47,6 +48,8 @@ public:
     static Ptr<float> Fade(Graphic* graphic, float endAlpha, float duration);
     static Ptr<Color> ColorTo(Graphic* graphic, Color end, float duration);
     static Ptr<float> FillAmount(Image* image, float end, float duration);
+    // Through SetValue, so a linked scroll view follows.
+    static Ptr<float> ScrollbarValue(Scrollbar* scrollbar, float end, float duration);
 
     // Any value. A target (optional) is what Kill finds it by and whose destruction stops it.
     static Ptr<float> To(std::function<float()> getter, std::function<void(const float&)> setter, float end, float duration,

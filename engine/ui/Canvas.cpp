@@ -5,6 +5,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/render/ScreenDrawList.h"
+#include "engine/ui/AspectRatioFitter.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/EnabledList.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
@@ -107,6 +109,19 @@ void Canvas::ForceUpdateCanvases() {
         roots.registryVersion = Registry::Version();
     }
     for (const RootCanvas& root : roots.list) root.canvas->LayoutForScreen(root.rect, root.scaler);
+    LayoutGroup::ApplyAll();
+    AspectRatioFitter::ApplyAll();
+}
+
+int Canvas::HighestSortingOrder(const Scene* scene) {
+    bool any = false;
+    int highest = 0;
+    for (const Canvas* c : Registry::Items()) {
+        if (c->isDestroyRequested() || (scene != nullptr && c->gameObject()->scene() != scene)) continue;
+        highest = any ? std::max(highest, c->sortingOrder) : c->sortingOrder;
+        any = true;
+    }
+    return highest;
 }
 
 void Canvas::LayoutForScreen(RectTransform* rt, const CanvasScaler* scaler) {

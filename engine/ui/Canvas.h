@@ -20,6 +20,7 @@ namespace engine {
 
 class Camera;
 class CanvasScaler;
+class Scene;
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
@@ -53,8 +54,12 @@ public:
     static const std::vector<Canvas*>& All();
     // Canvases that sort themselves, lowest sorting order first (ties by creation).
     static std::vector<Canvas*> SortedForDrawing();
-    // Lays every root canvas out for the current screen size now.
+    // Lays every root canvas out for the current screen size now, then applies the layout
+    // groups and the aspect-ratio fitters.
     static void ForceUpdateCanvases();
+    // The highest sortingOrder among the enabled canvases of `scene` (of every loaded scene
+    // when null); 0 when there are none.
+    static int HighestSortingOrder(const Scene* scene = nullptr);
     static void ResetAll();
 
 protected:

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalker.h"
+#include "engine/ui/EnabledList.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/KeyShortcut.h"
@@ -16,7 +17,23 @@
 
 namespace engine {
 
+using Registry = EnabledList<EventSystem>;
+
 namespace {
+
+// The settings of the current event system, or the defaults.
+struct Settings {
+    float pixelDragThreshold = 10.0f;
+    bool trackMouseHover = true;
+    static Settings Now() {
+        Settings s;
+        if (const EventSystem* es = EventSystem::current()) {
+            s.pixelDragThreshold = es->pixelDragThreshold;
+            s.trackMouseHover = es->trackMouseHover;
+        }
+        return s;
+    }
+};
 
 struct Hit {
     Object* object = nullptr;
@@ -90,6 +107,7 @@ void Send(Object* o, PointerEvent kind, PointerEventData& data) {
             case PointerEvent::BeginDrag: h->OnBeginDrag(data); break;
             case PointerEvent::Drag: h->OnDrag(data); break;
             case PointerEvent::EndDrag: h->OnEndDrag(data); break;
+            case PointerEvent::Scroll: h->OnScroll(data); break;
         }
     }
 }
@@ -158,7 +176,7 @@ void Release(PointerEventData& data, Object* over) {
     MoveEnter(data, nullptr);
 }
 
-void ProcessPointer(const PointerInput& in, const Hit& hit) {
+void ProcessPointer(const PointerInput& in, const Hit& hit, const Settings& settings) {
     auto [it, fresh] = S().pointers.try_emplace(in.id);
     PointerEventData& data = it->second;
     data.pointerId = in.id;
@@ -184,7 +202,7 @@ void ProcessPointer(const PointerInput& in, const Hit& hit) {
     } else {
         MoveEnter(data, hit.object);
         Object* drag = data.pointerDrag.Get();
-        const float threshold = EventSystem::pixelDragThreshold;
+        const float threshold = settings.pixelDragThreshold;
         if (drag != nullptr && !data.dragging && (in.position - data.pressPosition).SqrMagnitude() >= threshold * threshold) {
             data.dragging = true;
             Send(drag, PointerEvent::BeginDrag, data);
@@ -204,7 +222,7 @@ void ProcessPointer(const PointerInput& in, const Hit& hit) {
     }
 }
 
-void GatherInputs(std::vector<PointerInput>& inputs) {
+void GatherInputs(std::vector<PointerInput>& inputs, const Settings& settings) {
     for (const Touch& t : Input::touches()) {
         PointerInput in{t.fingerId, t.position};
         in.began = t.phase == TouchPhase::Began;
@@ -224,7 +242,7 @@ void GatherInputs(std::vector<PointerInput>& inputs) {
         in.shortcut = k;
         inputs.push_back(in);
     }
-    if (EventSystem::trackMouseHover) {
+    if (settings.trackMouseHover) {
         const Vector2 m = Input::mousePosition();
         if (m != S().lastMouse) S().mouseSeen = true;
         S().lastMouse = m;
@@ -236,20 +254,47 @@ void GatherInputs(std::vector<PointerInput>& inputs) {
     }
 }
 
+// The wheel's turn, to the scroll handler under the mouse.
+void ProcessScroll(Vector2 notches) {
+    const Vector2 mouse = Input::mousePosition();
+    const Hit hit = RaycastIn(S().elements, mouse);
+    if (hit.object == nullptr) return;
+    PointerEventData data;
+    if (const auto it = S().pointers.find(EventSystem::kMousePointerId); it != S().pointers.end()) data = it->second;
+    data.pointerId = EventSystem::kMousePointerId;
+    data.position = mouse;
+    data.scrollDelta = notches;
+    data.used = false;
+    SendUpChain(hit.object, PointerEvent::Scroll, data);
+}
+
 }  // namespace
 
+EventSystem* EventSystem::current() {
+    for (EventSystem* es : Registry::Items())
+        if (!es->isDestroyRequested()) return es;
+    return nullptr;
+}
+
+void EventSystem::OnEnable() { Registry::Add(this); }
+
+void EventSystem::OnDisable() { Registry::Remove(this); }
+
 void EventSystem::Process() {
-    if (!enabled) return;
     State& s = S();
+    const Settings settings = Settings::Now();
     Canvas::ForceUpdateCanvases();
     std::vector<PointerInput> inputs;
-    GatherInputs(inputs);
+    GatherInputs(inputs, settings);
+    const Vector2 wheel = Input::mouseScrollDelta();
+    const bool scrolled = wheel != Vector2{};
     // What the pointers may hit, gathered only in frames that have pointers.
-    if (!inputs.empty()) CanvasWalker::Collect(s.elements);
+    if (!inputs.empty() || scrolled) CanvasWalker::Collect(s.elements);
     for (const PointerInput& in : inputs) {
         const Hit hit = in.shortcut ? KeyHit(*in.shortcut, in.position) : RaycastIn(s.elements, in.position);
-        ProcessPointer(in, hit);
+        ProcessPointer(in, hit, settings);
     }
+    if (scrolled) ProcessScroll(wheel);
     // Pointers that went away without an end (a touch lost, a shortcut removed): released
     // where they are, over nothing.
     std::vector<int> gone;
@@ -289,9 +334,7 @@ void EventSystem::Reset() {
     s.elements.clear();
     s.lastMouse = {};
     s.mouseSeen = false;
-    enabled = true;
-    pixelDragThreshold = 10.0f;
-    trackMouseHover = true;
+    Registry::Clear();
 }
 
 }  // namespace engine

@@ -17,8 +17,15 @@
 //            another object is released then, and no longer clicks), drag while it moves;
 //   release: up to the pressed object, click when released over the object that took the
 //            press, end drag, exit.
+// A turn of the mouse wheel goes, as a scroll event, to the first object from the one under
+// the mouse up through its parents that takes scroll events.
+//
+// A scene may hold an EventSystem component (one made from a template, like any object): the
+// first enabled one on an active object is `current()` and its settings are the ones used.
+// Pointers are routed whether or not a scene has one; without one the defaults below apply.
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/input/KeyCode.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/PointerEventData.h"
@@ -27,15 +34,20 @@ namespace engine {
 
 class Object;
 
-class EventSystem {
+class EventSystem : public Component {
 public:
     static constexpr int kMousePointerId = -1;
     // The pointer id of a key bound to a control.
     static constexpr int KeyPointerId(KeyCode key) { return -1000 - static_cast<int>(key); }
 
-    static inline bool enabled = true;
-    static inline float pixelDragThreshold = 10.0f;
-    static inline bool trackMouseHover = true;
+    // How far (pixels) a pressed pointer moves before it drags.
+    float pixelDragThreshold = 10.0f;
+    // The mouse hovers as a pointer of its own once it has moved.
+    bool trackMouseHover = true;
+
+    // The event system of the loaded scenes: the first enabled one on an active object, in the
+    // order they were enabled; null when there is none.
+    static EventSystem* current();
 
     static void Process();
 
@@ -47,6 +59,10 @@ public:
     static const PointerEventData* Pointer(int pointerId);
 
     static void Reset();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

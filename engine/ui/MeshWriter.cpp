@@ -12,7 +12,7 @@ ScreenVertex MeshWriter::ToScreen(const UIVertex& v) const {
 void MeshWriter::Add(const std::shared_ptr<const Texture>& texture, const UIVertex* vertices, std::size_t count) {
     scratch_.clear();
     for (std::size_t i = 0; i < count; ++i) scratch_.push_back(ToScreen(vertices[i]));
-    list_.AddTriangles(texture, scratch_.data(), scratch_.size(), clip_);
+    list_.AddTriangles(texture, scratch_.data(), scratch_.size(), clip_, effect_);
 }
 
 void MeshWriter::AddQuad(const std::shared_ptr<const Texture>& texture, Vector2 min, Vector2 max, Vector2 uvMin,
@@ -28,7 +28,7 @@ void MeshWriter::AddQuad(const std::shared_ptr<const Texture>& texture, Vector2 
         for (ScreenVertex& v : s) v.position += shift;
     }
     const ScreenVertex tri[6] = {s[0], s[1], s[2], s[0], s[2], s[3]};
-    list_.AddTriangles(texture, tri, 6, clip_);
+    list_.AddTriangles(texture, tri, 6, clip_, effect_);
 }
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #pragma once
 // Where a graphic puts its triangles when the UI is drawn: vertices in the graphic's local
 // space go to the screen draw list, through the graphic's world matrix (screen pixels for a
-// screen-space canvas), with the opacity of the canvas groups above it and the clip of the
-// masks above it.
+// screen-space canvas), with the opacity of the canvas groups above it, the clip of the masks
+// above it and the image effects (greyscale, shine) above it.
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -22,8 +22,9 @@ struct UIVertex {
 
 class MeshWriter {
 public:
-    MeshWriter(ScreenDrawList& list, const Matrix4x4& localToWorld, Color multiply, const ScreenRect* clip)
-        : list_(list), m_(localToWorld), multiply_(multiply), clip_(clip) {}
+    MeshWriter(ScreenDrawList& list, const Matrix4x4& localToWorld, Color multiply, const ScreenRect* clip,
+               const ScreenEffect* effect = nullptr)
+        : list_(list), m_(localToWorld), multiply_(multiply), clip_(clip), effect_(effect) {}
 
     // Triangles, three vertices each.
     void Add(const std::shared_ptr<const Texture>& texture, const UIVertex* vertices, std::size_t count);
@@ -37,6 +38,7 @@ private:
     Matrix4x4 m_;
     Color multiply_;
     const ScreenRect* clip_;
+    const ScreenEffect* effect_;
     std::vector<ScreenVertex> scratch_;
 };
 

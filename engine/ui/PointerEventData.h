@@ -16,6 +16,7 @@ struct PointerEventData {
     Vector2 position;       // screen pixels, origin bottom-left
     Vector2 delta;          // movement this frame
     Vector2 pressPosition;  // where the pointer went down
+    Vector2 scrollDelta;    // mouse wheel notches this frame (scroll events)
     // The camera of the canvas the pointer was pressed on (null for overlay canvases).
     Camera* pressEventCamera = nullptr;
     // The camera of the canvas the pointer is over now.

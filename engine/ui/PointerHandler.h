@@ -17,6 +17,8 @@ enum class PointerEvent : std::uint32_t {
     BeginDrag = 1u << 5,
     Drag = 1u << 6,
     EndDrag = 1u << 7,
+    // The mouse wheel turned over it (scrollDelta).
+    Scroll = 1u << 8,
 };
 constexpr std::uint32_t operator|(PointerEvent a, PointerEvent b) {
     return static_cast<std::uint32_t>(a) | static_cast<std::uint32_t>(b);
@@ -38,6 +40,7 @@ public:
     virtual void OnBeginDrag(PointerEventData&) {}
     virtual void OnDrag(PointerEventData&) {}
     virtual void OnEndDrag(PointerEventData&) {}
+    virtual void OnScroll(PointerEventData&) {}
 };
 
 }  // namespace engine

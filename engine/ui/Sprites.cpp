@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/math/Mathf.h"
+#include "engine/ui/MenuIcons.h"
+#include "engine/ui/MenuPictures.h"
 #include "engine/ui/ShelfPacker.h"
 #include "engine/ui/SpriteShapes.h"
 
@@ -15,6 +17,9 @@ namespace {
 
 using namespace SpriteShapes;
 using V = Vector2;
+using MenuPictures::Mode;
+using MenuPictures::Objective;
+using MenuPictures::TimeOfDay;
 
 constexpr int kAtlasSize = 1024;
 constexpr int kWhiteBlock = 4;
@@ -167,6 +172,46 @@ const std::array<Entry, static_cast<std::size_t>(SpriteId::Count)>& Table() {
         {SpriteId::IconPlus, "IconPlus", 96, 96, 0,
          [](V p, V) { return Shape(Union(RoundedBox(p, C, V{34, 8}, 3), RoundedBox(p, C, V{8, 34}, 3))); }},
         {SpriteId::IconMinus, "IconMinus", 96, 96, 0, [](V p, V) { return Shape(RoundedBox(p, C, V{34, 8}, 3)); }},
+        {SpriteId::CardFrame, "CardFrame", 64, 64, 24, MenuIcons::CardFrame},
+        {SpriteId::CardGlow, "CardGlow", 72, 72, 30, MenuIcons::CardGlow},
+        {SpriteId::SlotFrame, "SlotFrame", 64, 64, 20, MenuIcons::SlotFrame},
+        {SpriteId::SlotSelected, "SlotSelected", 64, 64, 20, MenuIcons::SlotSelected},
+        {SpriteId::BadgeDot, "BadgeDot", 48, 48, 0, MenuIcons::BadgeDot},
+        {SpriteId::Ribbon, "Ribbon", 128, 48, 16, MenuIcons::Ribbon},
+        {SpriteId::TickBadge, "TickBadge", 96, 96, 0, MenuIcons::TickBadge},
+        {SpriteId::StarOutline, "StarOutline", 96, 96, 0, MenuIcons::StarOutline},
+        {SpriteId::IconGold, "IconGold", 96, 96, 0, MenuIcons::Gold},
+        {SpriteId::SwatchColor, "SwatchColor", 64, 64, 0, MenuIcons::ColorSwatch},
+        {SpriteId::SwatchDecal, "SwatchDecal", 64, 64, 0, MenuIcons::DecalSwatch},
+        {SpriteId::SwatchGlove, "SwatchGlove", 96, 96, 0, MenuIcons::GloveSwatch},
+        {SpriteId::ObjectiveDistanceDay, "ObjectiveDistanceDay", 192, 128, 0,
+         [](V p, V s) { return MenuPictures::ObjectivePicture(p, s, Objective::Distance, false); }},
+        {SpriteId::ObjectiveDistanceDusk, "ObjectiveDistanceDusk", 192, 128, 0,
+         [](V p, V s) { return MenuPictures::ObjectivePicture(p, s, Objective::Distance, true); }},
+        {SpriteId::ObjectiveTimeDay, "ObjectiveTimeDay", 192, 128, 0,
+         [](V p, V s) { return MenuPictures::ObjectivePicture(p, s, Objective::Time, false); }},
+        {SpriteId::ObjectiveTimeDusk, "ObjectiveTimeDusk", 192, 128, 0,
+         [](V p, V s) { return MenuPictures::ObjectivePicture(p, s, Objective::Time, true); }},
+        {SpriteId::ObjectiveOvertakesDay, "ObjectiveOvertakesDay", 192, 128, 0,
+         [](V p, V s) { return MenuPictures::ObjectivePicture(p, s, Objective::Overtakes, false); }},
+        {SpriteId::ObjectiveOvertakesDusk, "ObjectiveOvertakesDusk", 192, 128, 0,
+         [](V p, V s) { return MenuPictures::ObjectivePicture(p, s, Objective::Overtakes, true); }},
+        {SpriteId::ObjectiveComboDay, "ObjectiveComboDay", 192, 128, 0,
+         [](V p, V s) { return MenuPictures::ObjectivePicture(p, s, Objective::Combo, false); }},
+        {SpriteId::ObjectiveComboDusk, "ObjectiveComboDusk", 192, 128, 0,
+         [](V p, V s) { return MenuPictures::ObjectivePicture(p, s, Objective::Combo, true); }},
+        {SpriteId::ModeCareer, "ModeCareer", 192, 128, 0, [](V p, V s) { return MenuPictures::ModePicture(p, s, Mode::Career); }},
+        {SpriteId::ModeEndless, "ModeEndless", 192, 128, 0,
+         [](V p, V s) { return MenuPictures::ModePicture(p, s, Mode::Endless); }},
+        {SpriteId::ModeTimeTrial, "ModeTimeTrial", 192, 128, 0,
+         [](V p, V s) { return MenuPictures::ModePicture(p, s, Mode::TimeTrial); }},
+        {SpriteId::ModeRelax, "ModeRelax", 192, 128, 0, [](V p, V s) { return MenuPictures::ModePicture(p, s, Mode::Relax); }},
+        {SpriteId::TimeNoon, "TimeNoon", 192, 128, 0,
+         [](V p, V s) { return MenuPictures::TimeOfDayPicture(p, s, TimeOfDay::Noon); }},
+        {SpriteId::TimeEvening, "TimeEvening", 192, 128, 0,
+         [](V p, V s) { return MenuPictures::TimeOfDayPicture(p, s, TimeOfDay::Evening); }},
+        {SpriteId::TimeNight, "TimeNight", 192, 128, 0,
+         [](V p, V s) { return MenuPictures::TimeOfDayPicture(p, s, TimeOfDay::Night); }},
     }};
     return table;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The UI's pictures, all drawn in code (there are no image files): panels, shapes, gradients
-// and icons, white so that an image's colour tints them. Each is named once in the table in
+// and icons, white so that an image's colour tints them, and the menus' card pictures in full
+// colour (shown with a white image colour). Each is named once in the table in
 // Sprites.cpp, drawn the first time it is asked for, and packed into a shared atlas, so that
 // most of the UI draws from one texture. Plain images (no sprite) use the atlas's white block.
 #include <memory>
@@ -22,6 +23,16 @@ enum class SpriteId {
     // Icons.
     IconPause, IconPlay, IconHome, IconRestart, IconSettings, IconClose, IconCheck, IconStar, IconCoin,
     IconLock, IconCamera, IconSound, IconPlus, IconMinus,
+    // Menu frames (nine-sliced) and marks (MenuIcons).
+    CardFrame, CardGlow, SlotFrame, SlotSelected, BadgeDot, Ribbon, TickBadge, StarOutline, IconGold,
+    // Swatches of the garage's paint, decal and glove slots.
+    SwatchColor, SwatchDecal, SwatchGlove,
+    // Full-colour card pictures (MenuPictures): each ride objective on a day and a dusk
+    // backdrop, the ride modes, the times of day.
+    ObjectiveDistanceDay, ObjectiveDistanceDusk, ObjectiveTimeDay, ObjectiveTimeDusk, ObjectiveOvertakesDay,
+    ObjectiveOvertakesDusk, ObjectiveComboDay, ObjectiveComboDusk,
+    ModeCareer, ModeEndless, ModeTimeTrial, ModeRelax,
+    TimeNoon, TimeEvening, TimeNight,
     Count
 };
 

@@ -3,11 +3,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/render/ScreenDrawList.h"
+#include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/KeyShortcut.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScreenText.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Sprites.h"
 #include "engine/ui/UIDrawer.h"
@@ -24,6 +27,7 @@ public:
     void RunPhase(FramePhase phase) override {
         if (phase == FramePhase::Tweens) {
             EventSystem::Process();
+            ScrollRect::UpdateAll(Time::unscaledDeltaTime);
             Selectable::UpdateAll(Time::unscaledDeltaTime);
         } else {
             // Laid out in every frame, drawn or not: game code reads the rectangles.
@@ -41,6 +45,9 @@ public:
         EventSystem::Reset();
         Canvas::ResetAll();
         Selectable::ResetAll();
+        ScrollRect::ResetAll();
+        AspectRatioFitter::ResetAll();
+        LayoutGroup::ResetAll();
         KeyShortcut::ResetAll();
         ScreenText::Reset();
         Sprites::Reset();

@@ -16,6 +16,7 @@ inline constexpr const char* kAddCashOption = "--add-cash";
 inline constexpr const char* kAddGoldOption = "--add-gold";
 inline constexpr const char* kScreenshotOption = "--screenshot";
 inline constexpr const char* kInputScriptOption = "--input-script";
+inline constexpr const char* kServicesOption = "--services";
 inline constexpr const char* kSeedOption = "--seed";
 inline constexpr const char* kRideOption = "--ride";
 inline constexpr const char* kModeOption = "--mode";
@@ -51,8 +52,13 @@ inline constexpr const char* kFramesHelp =
 inline constexpr const char* kScreenshotHelp =
     "Play offscreen (no display needed) for --frames frames and write the last frame to FILE as a PNG";
 inline constexpr const char* kInputScriptHelp =
-    "Feed timed key, axis and pointer events from FILE (see engine/input/InputScript.h); in a ride also "
-    "presses of on-screen controls by name (see game/scenes/RideControlScript.h)";
+    "Feed timed key, axis and pointer events from FILE, a text file of at most 1 MiB (see "
+    "engine/input/InputScript.h); in a ride also presses of on-screen controls by name (see "
+    "game/scenes/RideControlScript.h)";
+inline constexpr const char* kServicesHelp =
+    "Play the mobile services (advertisements, consent, analytics, remote settings, messaging, "
+    "permission, reachability, the clock of a headless run) as the JSON scenario in FILE says "
+    "(fields in README.md)";
 inline constexpr const char* kAllowLoopbackHttpHelp =
     "Also fetch plain http from 127.0.0.1, for trying a feed or pictures served on this machine "
     "(otherwise only https is fetched)";
@@ -98,8 +104,10 @@ inline constexpr const char* kNoDataDir =
 inline constexpr const char* kDataDirInUse =
     "the data folder %s is in use by another running copy of the game%s; quit that copy first, or "
     "start this one with another --data-dir";
-// printf format of the process id put into kDataDirInUse when it is known.
+// printf format of the process id put into kDataDirInUse when it is known, and the words put
+// there when it is not.
 inline constexpr const char* kOtherProcess = " (process %ld)";
+inline constexpr const char* kOtherProcessUnknown = " (its process cannot be found)";
 inline constexpr const char* kNoLock = "; running without a lock on the data folder";
 
 }  // namespace game::CommandLineTexts

@@ -11,12 +11,13 @@ inline constexpr const char* kControlEvent = "control";
 inline constexpr const char* kControlDown = "down";
 inline constexpr const char* kControlUp = "up";
 inline constexpr const char* kControlLinePrefix = "line ";
-inline constexpr const char* kControlBadTime = "an event starts with its time in seconds (0 or more), not '";
+// Followed by the word as the script has it, quoted and escaped.
+inline constexpr const char* kControlBadTime = "an event starts with its time in seconds (0 or more), not ";
 inline constexpr const char* kControlShape = "'control' takes down/up and the name of an on-screen control";
-inline constexpr const char* kControlBadAction = "'control' takes down or up, not '";
-// After "line N: '<control>".
-inline constexpr const char* kControlMissing = "' is not on the screen; the press is skipped";
-inline constexpr const char* kControlNotHeld = "' is not held; the release is skipped";
+inline constexpr const char* kControlBadAction = "'control' takes down or up, not ";
+// After "line N: '<control>'".
+inline constexpr const char* kControlMissing = " is not on the screen; the press is skipped";
+inline constexpr const char* kControlNotHeld = " is not held; the release is skipped";
 
 // --- a request that cannot be ridden (each message starts with the option it is about) ---------
 // printf: the option, the mode's name.
@@ -68,5 +69,9 @@ inline constexpr const char* kSummaryFormat =
 // The save line after the summary; printf: the store file.
 inline constexpr const char* kSavedTo = "  save file:   %s\n";
 inline constexpr const char* kNotSaved = "  save file:   %s: nothing of this ride is kept\n";
+// After the save line of a ride whose saves did not all reach the file; printf: the cash earned,
+// the number of changes not saved.
+inline constexpr const char* kNotSavedWhat =
+    "  not saved:   this ride's results: %s cash earned, its result and its counters (%d change(s) in all)\n";
 
 }  // namespace game::RideRunTexts

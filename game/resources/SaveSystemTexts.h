@@ -11,5 +11,9 @@ inline constexpr const char* kNoSuchBike = "No bike in the catalogue at index ";
 inline constexpr const char* kSaveFailedLastSaveKept = "Saving the game failed; the last good save is kept";
 inline constexpr const char* kSaveFailedNothingKept =
     "Saving the game failed; there is no earlier save, so nothing of this game is kept";
+// A failed save that found the file changed by another program while the game ran.
+inline constexpr const char* kSaveFailedFileChanged =
+    "Saving the game failed; the save file was changed by another program while the game ran and is left as "
+    "that program left it, so nothing more of this game is saved in this run";
 
 }  // namespace game::SaveSystemTexts

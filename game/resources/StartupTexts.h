@@ -10,6 +10,9 @@ inline constexpr const char* kFirstScene = "Start";
 inline constexpr const char* kStartManagerObject = "StartManager";
 inline constexpr const char* kSoundControllerObject = "SoundController";
 inline constexpr const char* kBikeManagerObject = "BikeManager";
+inline constexpr const char* kServicesObject = "AdAndAnalyticsManager";
+inline constexpr const char* kAdNetworkObject = "AdNetworkManager";
+inline constexpr const char* kAdConsentObject = "AdConsentController";
 
 inline constexpr const char* kDuplicateStartManager =
     "A second start-up object was created; it is removed and the start-up sequence is not run again";
@@ -32,6 +35,12 @@ inline constexpr const char* kQualityLow = "Low";
 // be written keeps the earlier save as it is.
 inline constexpr const char* kNoStore = "(none: nothing is kept)";
 inline constexpr const char* kStoreLeftAlone = " (left as it is: this run is not saved)";
+// After the file when its last save failed: what the file holds now.
+inline constexpr const char* kSaveFailedLastSaveKept = ": the save FAILED; the file keeps the last good save";
+inline constexpr const char* kSaveFailedNothingKept = ": the save FAILED; there is no earlier save to keep";
+inline constexpr const char* kSaveFailedFileChanged =
+    ": the save FAILED; another program changed the file while the game ran, and it is left as that program "
+    "left it";
 inline constexpr const char* kNoBike = "(none)";
 inline constexpr const char* kNothingAdded = "nothing added";
 inline constexpr const char* kAddedAndSaved = "added %d cash and %d gold, saved";

@@ -3,11 +3,13 @@
 #include <cstdio>
 
 #include "engine/backend/HeadlessDriver.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "game/resources/HudLayout.h"
 #include "game/resources/RideRunTexts.h"
 #include "game/scenes/HeadlessRun.h"
 #include "game/scenes/RideRunner.h"
 #include "game/scenes/RideSelection.h"
+#include "game/state/Utility.h"
 
 namespace game {
 
@@ -32,10 +34,17 @@ RideControlScript HeadlessRide::HandsOff() {
 }
 
 std::string HeadlessRide::Report(const RideSummary& summary) {
-    char line[1024];
+    char line[2048];
     std::snprintf(line, sizeof line, HeadlessRun::StoreKeepsSaves() ? RideRunTexts::kSavedTo : RideRunTexts::kNotSaved,
                   HeadlessRun::StoreDescription().c_str());
-    return summary.Text() + line;
+    std::string report = summary.Text() + line;
+    if (!HeadlessRun::EverythingSaved()) {
+        std::snprintf(line, sizeof line, RideRunTexts::kNotSavedWhat,
+                      Utility::FormatGroupedNumber(summary.cashEarned).c_str(),
+                      engine::PlayerPrefs::PendingChangeCount());
+        report += line;
+    }
+    return report;
 }
 
 }  // namespace game

@@ -24,7 +24,8 @@ public:
     // finger would, and then leaves the bike to itself.
     static RideControlScript HandsOff();
 
-    // The summary followed by where the ride's saves went.
+    // The summary followed by where the ride's saves went, and, when they did not all get there,
+    // what of the ride was not saved.
     static std::string Report(const RideSummary& summary);
 };
 

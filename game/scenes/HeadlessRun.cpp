@@ -4,6 +4,7 @@
 
 #include "engine/render/QualitySettings.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/PrintableText.h"
 #include "game/resources/StartupTexts.h"
 #include "game/resources/Strings.h"
 #include "game/state/BikeManager.h"
@@ -41,12 +42,19 @@ bool HeadlessRun::StoreKeepsSaves() {
     return backing == engine::PrefsBacking::File || backing == engine::PrefsBacking::Memory;
 }
 
+bool HeadlessRun::EverythingSaved() { return StoreKeepsSaves() && !engine::PlayerPrefs::LastSaveFailed(); }
+
 std::string HeadlessRun::StoreDescription() {
     using engine::PlayerPrefs;
-    if (PlayerPrefs::Backing() == engine::PrefsBacking::File) return PlayerPrefs::FilePath();
+    const std::string file = engine::PrintableText::Escape(PlayerPrefs::FilePath());
     // The same story as the save's own message: an earlier save that stays, or none.
-    return PlayerPrefs::HasSaveOnDisk() ? PlayerPrefs::FilePath() + StartupTexts::kStoreLeftAlone
-                                        : std::string(StartupTexts::kNoStore);
+    if (PlayerPrefs::Backing() == engine::PrefsBacking::File) {
+        if (!PlayerPrefs::LastSaveFailed()) return file;
+        return file + (PlayerPrefs::FileChangedElsewhere() ? StartupTexts::kSaveFailedFileChanged
+                       : PlayerPrefs::HasSaveOnDisk()     ? StartupTexts::kSaveFailedLastSaveKept
+                                                          : StartupTexts::kSaveFailedNothingKept);
+    }
+    return PlayerPrefs::HasSaveOnDisk() ? file + StartupTexts::kStoreLeftAlone : std::string(StartupTexts::kNoStore);
 }
 
 std::string HeadlessRun::Summary(int framesPlayed, int addedCash, int addedGold, bool saved) {

@@ -14,7 +14,11 @@ public:
     // Whether what this run saves reaches the store's file (false: the store could not be opened
     // or may not be written, and nothing of the run is kept).
     static bool StoreKeepsSaves();
-    // The store's file, or why there is none to save to.
+    // Whether everything this run saved so far reached the file: the store keeps saves and its
+    // last save did not fail.
+    static bool EverythingSaved();
+    // The store's file (escaped for the terminal) and, when its last save failed, what the file
+    // holds now; or why there is none to save to.
     static std::string StoreDescription();
 
     // A few lines on what was loaded: balances, level, selected bike, quality, career position,

@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/math/Vector3.h"
+#include "engine/storage/PrintableText.h"
 #include "engine/ui/RectTransform.h"
 #include "game/resources/RideRunTexts.h"
 
@@ -32,10 +33,12 @@ std::optional<std::string> ParseControlLine(std::string_view line, int lineNumbe
     double time = 0.0;
     const auto [end, error] = std::from_chars(timeWord.data(), timeWord.data() + timeWord.size(), time);
     if (error != std::errc() || end != timeWord.data() + timeWord.size() || !std::isfinite(time) || time < 0.0) {
-        return Texts::kControlBadTime + timeWord + "'";
+        return Texts::kControlBadTime + engine::PrintableText::Quoted(timeWord);
     }
     if (!(words >> action >> control) || (words >> extra)) return std::string(Texts::kControlShape);
-    if (action != Texts::kControlDown && action != Texts::kControlUp) return Texts::kControlBadAction + action + "'";
+    if (action != Texts::kControlDown && action != Texts::kControlUp) {
+        return Texts::kControlBadAction + engine::PrintableText::Quoted(action);
+    }
     event = {time, action == Texts::kControlDown, control, lineNumber};
     return std::string();
 }
@@ -97,7 +100,8 @@ private:
     }
 
     static void Warn(const ControlEvent& e, const char* why) {
-        engine::Log::Warning(Texts::kControlLinePrefix + std::to_string(e.line) + ": '" + e.control + why);
+        engine::Log::Warning(Texts::kControlLinePrefix + std::to_string(e.line) + ": " +
+                             engine::PrintableText::Quoted(e.control) + why);
     }
 
     std::map<std::string, int> fingers;
@@ -111,6 +115,7 @@ ControlPlayer& Player() {
 }  // namespace
 
 std::optional<RideControlScript> RideControlScript::Parse(std::string_view text, std::string& error) {
+    if (!engine::InputScript::CheckLineLengths(text, error)) return std::nullopt;
     RideControlScript script;
     // The engine reads every line but the control events, which stay as empty lines so that
     // its line numbers are the script's.
@@ -151,7 +156,7 @@ std::optional<RideControlScript> RideControlScript::Load(const std::string& path
     const std::optional<std::string> text = engine::InputScript::ReadText(path, error);
     if (!text) return std::nullopt;
     auto script = Parse(*text, error);
-    if (!script) error = path + ": " + error;
+    if (!script) error = engine::PrintableText::Quoted(path) + ": " + error;
     return script;
 }
 

@@ -2,7 +2,8 @@
 // Turns a RideRequest into the ride selection, the way the menu's selection screens do, once
 // start-up has loaded the saved game:
 //   - the mode: the one asked for; else Career when a level is asked for; else the saved mode;
-//   - Career: the level asked for, else the furthest unlocked level (as the career screen opens);
+//   - Career: the level asked for, else the furthest unlocked level (as the career screen opens,
+//     with the unlocked level refreshed from the saved levels as the menu does when it starts);
 //     the level's location, traffic direction, time of day, weather wish and traffic limits are
 //     copied into the ride selection, after every level has been graded against the bike;
 //   - the other modes: the location asked for, else a random one (the menu's draw: 0 City,

@@ -102,37 +102,37 @@ void AddDrawing(Object& owner, int index, bool onEnd, const std::vector<std::sha
 void AddBody(Object& bone, const RiderBoneRow& row) {
     const float length = (row.tip - row.joint).Magnitude();
     auto* collider = bone.AddComponent<engine::CapsuleCollider>();
-    collider->radius = row.radius;
-    collider->height = length > 2.0f * row.radius ? length : 2.0f * row.radius;
-    collider->direction = 1;
-    collider->center = {0.0f, length * 0.5f, 0.0f};
+    collider->SetRadius(row.radius);
+    collider->SetHeight(length > 2.0f * row.radius ? length : 2.0f * row.radius);
+    collider->SetDirection(1);
+    collider->SetCenter({0.0f, length * 0.5f, 0.0f});
     auto* body = bone.AddComponent<engine::Rigidbody>();
-    body->mass = row.mass;
+    body->SetMass(row.mass);
     // Animated until the first crash.
-    body->isKinematic = true;
+    body->SetKinematic(true);
 }
 
 void AddJoint(Object& bone, const RiderBoneRow& row, engine::Rigidbody* parentBody) {
     if (row.jointKind == RiderJointKind::None || parentBody == nullptr) return;
     if (row.jointKind == RiderJointKind::Cone) {
         auto* joint = bone.AddComponent<engine::ConeTwistJoint>();
-        joint->connectedBody = parentBody;
-        joint->axis = Vector3::Up();
-        joint->swingAxis = Vector3::Right();
-        joint->swingLimit1 = row.limit1;
-        joint->swingLimit2 = row.limit2;
-        joint->twistLimit = row.limit3;
+        joint->SetConnectedBody(parentBody);
+        joint->SetAxis(Vector3::Up());
+        joint->SetSwingAxis(Vector3::Right());
+        joint->SetSwingLimit1(row.limit1);
+        joint->SetSwingLimit2(row.limit2);
+        joint->SetTwistLimit(row.limit3);
         return;
     }
     // A hinge bends in the plane of the bone and its parent.
     const RiderBoneRow& parent = RiderFigure::Bones()[static_cast<std::size_t>(row.parent)];
     const Vector3 bend = Vector3::Cross(parent.tip - parent.joint, row.tip - row.joint);
     auto* joint = bone.AddComponent<engine::HingeJoint>();
-    joint->connectedBody = parentBody;
-    joint->axis = Quaternion::Inverse(BoneFrame(row).rotation) * bend.Normalized();
-    joint->useLimits = true;
-    joint->minAngle = row.limit1;
-    joint->maxAngle = row.limit2;
+    joint->SetConnectedBody(parentBody);
+    joint->SetAxis(Quaternion::Inverse(BoneFrame(row).rotation) * bend.Normalized());
+    joint->SetUseLimits(true);
+    joint->SetMinAngle(row.limit1);
+    joint->SetMaxAngle(row.limit2);
 }
 
 Transform* MountPoint(Object& bike, const char* name, const Vector3& position) {
@@ -154,16 +154,26 @@ IKPoints RiderBuilder::MountPoints(Object& bike) {
     return points;
 }
 
-AnimationToRagdoll* RiderBuilder::Build(Object& bike) {
-    const IKPoints points = MountPoints(bike);
+namespace {
+
+// The figure's bones (each with its drawing, and with its body when `bodies`) and its hands and
+// feet, under a rider object on the bike's seat, in the rest pose the figure table gives.
+struct Figure {
+    Object* rider = nullptr;
+    std::array<Object*, RiderFigure::kBoneCount> made{};
+    std::array<Transform*, RiderFigure::kEndCount> ends{};
+};
+
+Figure BuildFigureOn(Object& bike, bool bodies) {
+    Figure figure;
     Transform* seat = MountPoint(bike, RiderTexts::kSeatName, RiderFigure::Mount().seat);
-    Object* rider = Child(*seat, RiderTexts::kRiderName);
-    Transform& root = rider->transform();
+    figure.rider = Child(*seat, RiderTexts::kRiderName);
+    Transform& root = figure.rider->transform();
     const std::vector<std::shared_ptr<engine::Material>> materials = MakeMaterials();
 
     // Bones, parents first.
     const auto bones = RiderFigure::Bones();
-    std::array<Object*, RiderFigure::kBoneCount> made{};
+    auto& made = figure.made;
     std::array<Frame, RiderFigure::kBoneCount> frames{};
     const Frame rootFrame{Vector3::Zero(), Quaternion::Identity()};
     for (std::size_t i = 0; i < bones.size(); ++i) {
@@ -174,10 +184,10 @@ AnimationToRagdoll* RiderBuilder::Build(Object& bike) {
         Transform& parent = top ? root : made[static_cast<std::size_t>(row.parent)]->transform();
         PlaceUnder(bone->transform(), parent, top ? rootFrame : frames[static_cast<std::size_t>(row.parent)], frames[i]);
         AddDrawing(*bone, static_cast<int>(i), false, materials);
-        AddBody(*bone, row);
+        if (bodies) AddBody(*bone, row);
         made[i] = bone;
     }
-    for (std::size_t i = 0; i < bones.size(); ++i) {
+    for (std::size_t i = 0; bodies && i < bones.size(); ++i) {
         const RiderBoneRow& row = bones[i];
         engine::Rigidbody* parentBody =
             row.parent < 0 ? nullptr : made[static_cast<std::size_t>(row.parent)]->GetComponent<engine::Rigidbody>();
@@ -185,7 +195,6 @@ AnimationToRagdoll* RiderBuilder::Build(Object& bike) {
     }
 
     // Hands and feet, with the rider's axes.
-    std::array<Transform*, RiderFigure::kEndCount> ends{};
     const auto endRows = RiderFigure::Ends();
     for (std::size_t i = 0; i < endRows.size(); ++i) {
         const RiderEndRow& row = endRows[i];
@@ -193,8 +202,23 @@ AnimationToRagdoll* RiderBuilder::Build(Object& bike) {
         Object* end = Object::Create(row.name);
         PlaceUnder(end->transform(), made[b]->transform(), frames[b], {row.position, Quaternion::Identity()});
         AddDrawing(*end, static_cast<int>(i), true, materials);
-        ends[i] = &end->transform();
+        figure.ends[i] = &end->transform();
     }
+    return figure;
+}
+
+}  // namespace
+
+void RiderBuilder::BuildFigure(Object& bike) { BuildFigureOn(bike, false); }
+
+AnimationToRagdoll* RiderBuilder::Build(Object& bike) {
+    const IKPoints points = MountPoints(bike);
+    const Figure figure = BuildFigureOn(bike, true);
+    Object* rider = figure.rider;
+    Transform& root = rider->transform();
+    const auto bones = RiderFigure::Bones();
+    const auto& made = figure.made;
+    const auto& ends = figure.ends;
     // The bike's points take the ends' rest pose, so the goals hold the pose the rider was built in.
     const std::pair<Transform*, Transform*> holds[] = {
         {points.rightHand.Get(), ends[RiderFigure::kRightHand]},

@@ -412,8 +412,9 @@ void SaveSystem::SaveMarkerString() { SecurePrefs::SetString(SaveKeys::kMarkerTe
 bool SaveSystem::SaveToDisk() {
     const bool ok = SecurePrefs::Save();
     if (!ok) {
-        engine::Log::Error(engine::PlayerPrefs::HasSaveOnDisk() ? SaveSystemTexts::kSaveFailedLastSaveKept
-                                                                : SaveSystemTexts::kSaveFailedNothingKept);
+        engine::Log::Error(engine::PlayerPrefs::FileChangedElsewhere() ? SaveSystemTexts::kSaveFailedFileChanged
+                           : engine::PlayerPrefs::HasSaveOnDisk()     ? SaveSystemTexts::kSaveFailedLastSaveKept
+                                                                      : SaveSystemTexts::kSaveFailedNothingKept);
     }
     return ok;
 }

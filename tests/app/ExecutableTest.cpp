@@ -111,6 +111,44 @@ TEST(ExecutableTest, ASecondCopyOnTheSameDataFolderExitsAtOnceAndTouchesNothing)
     EXPECT_EQ(CashShown(after), 1007) << after.output;
 }
 
+// A ride runs; its folder is emptied of everything but the saved game (a lock file of an earlier
+// version included) and a second copy asks to add cash meanwhile. The ride still owns the folder:
+// the second copy exits at once naming it, and nothing the ride saves undoes another's save.
+TEST(ExecutableTest, ARunningCopyOwnsItsFolderWhateverIsDeletedInIt) {
+    testsupport::TempDir dir;
+    ASSERT_EQ(RunGame({"--headless", "--frames", "3", "--data-dir", dir.Path()}).exitCode, 0);
+    std::ofstream(dir.File("overtake.lock")) << "1\n";
+    testsupport::GameRunSettings settings;
+    GameRun second;
+    long holder = 0;
+    settings.whileRunning = [&](pid_t ride) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (engine::DataDirectoryLock::HolderProcessId(dir.Path()) != ride &&
+               std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        kill(ride, SIGSTOP);
+        for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+            if (entry.path().filename() != "prefs.sqlite3") std::filesystem::remove(entry.path());
+        }
+        holder = engine::DataDirectoryLock::HolderProcessId(dir.Path());
+        second = RunGame({"--headless", "--frames", "3", "--data-dir", dir.Path(), "--add-cash", "7"});
+        kill(ride, SIGCONT);
+    };
+    const GameRun ride = RunGame({"--ride", "--headless", "--mode", "career", "--level", "1", "--seed", "1",
+                                  "--input-script", std::string(OVERTAKE_SOURCE_DIR) + "/data/scripts/career-level-1.txt",
+                                  "--data-dir", dir.Path()},
+                                 settings);
+    ASSERT_EQ(ride.exitCode, CommandLine::kExitOk) << ride.output << ride.errors;
+    EXPECT_GT(holder, 0);
+    EXPECT_EQ(second.exitCode, CommandLine::kExitDataDirInUse) << second.output << second.errors;
+    EXPECT_NE(second.errors.find("(process " + std::to_string(holder) + ")"), std::string::npos) << second.errors;
+    const std::size_t earned = ride.output.find("cash earned:");
+    ASSERT_NE(earned, std::string::npos) << ride.output;
+    const GameRun after = RunGame({"--headless", "--frames", "3", "--data-dir", dir.Path()});
+    EXPECT_EQ(CashShown(after), 1000 + std::stoi(ride.output.substr(earned + 12))) << after.output;
+}
+
 TEST(ExecutableTest, CopiesStartedTogetherNeverLoseAnIncrement) {
     constexpr int kCopies = 6;
     testsupport::TempDir dir;
@@ -129,6 +167,30 @@ TEST(ExecutableTest, CopiesStartedTogetherNeverLoseAnIncrement) {
     // Every copy that said it saved did: none overwrote another's increment.
     const GameRun after = RunGame({"--headless", "--frames", "3", "--data-dir", dir.Path()});
     EXPECT_EQ(CashShown(after), 1000 + saved) << after.output;
+}
+
+// Copies started together contend for the folder from its first moment: each one turned away
+// is told which of them holds it (or that the holder cannot be found), never nothing.
+TEST(ExecutableTest, EveryCopyTurnedAwayIsToldWhichProcessHoldsTheFolder) {
+    constexpr int kCopies = 6;
+    testsupport::TempDir dir;
+    std::vector<GameRun> runs(kCopies);
+    std::vector<pid_t> pids(kCopies, 0);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kCopies; ++i) {
+        threads.emplace_back([&, i] {
+            testsupport::GameRunSettings settings;
+            settings.whileRunning = [&pids, i](pid_t pid) { pids[i] = pid; };
+            runs[i] = RunGame({"--headless", "--frames", "300", "--data-dir", dir.Path()}, settings);
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    for (const GameRun& run : runs) {
+        if (run.exitCode != CommandLine::kExitDataDirInUse) continue;
+        bool named = run.errors.find("(its process cannot be found)") != std::string::npos;
+        for (const pid_t pid : pids) named = named || run.errors.find("(process " + std::to_string(pid) + ")") != std::string::npos;
+        EXPECT_TRUE(named) << run.errors;
+    }
 }
 
 TEST(ExecutableTest, AMalformedInputScriptIsRefusedWithItsLineBeforeAnythingStarts) {

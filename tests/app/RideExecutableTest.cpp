@@ -134,6 +134,20 @@ TEST(RideExecutableTest, TheShippedScriptCompletesTheFirstCareerLevelInTimeAndIt
     EXPECT_GT(NumberOn(next, "  gold:"), NumberOn(fresh, "  gold:")) << next.output;
 }
 
+// After the first level's star the save holds the second level ready: a career ride without a
+// level rides that one, as the menu would select it.
+TEST(RideExecutableTest, ACareerRideWithoutALevelRidesTheLevelTheMenuWouldSelect) {
+    testsupport::TempDir dir;
+    const GameRun first = RunGame({"--ride", "--headless", "--mode", "career", "--level", "1", "--seed", "1",
+                                   "--input-script",
+                                   std::string(OVERTAKE_SOURCE_DIR) + "/data/scripts/career-level-1.txt",
+                                   "--data-dir", dir.Path()});
+    ASSERT_EQ(LineOf(first, "  result:"), "  result:      completed, with a star") << first.output << first.errors;
+    const GameRun next = RunGame(Ride(dir.Path(), {"--mode", "career", "--seed", "1"}));
+    ASSERT_EQ(next.exitCode, CommandLine::kExitOk) << next.errors;
+    EXPECT_EQ(LineOf(next, "  level:"), "  level:       2") << next.output;
+}
+
 struct ShippedRevive {
     const char* script;
     const char* result;

@@ -52,6 +52,20 @@ int Wrap(int i, int n, bool repeat) {
     return std::clamp(i, 0, n - 1);
 }
 
+// The batch's effect on one pixel, as the desktop renderer's program applies it.
+Color Effect(Color c, const engine::ScreenEffect& fx, Vector2 p) {
+    const float grey = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+    c = {c.r + (grey - c.r) * fx.greyscale, c.g + (grey - c.g) * fx.greyscale, c.b + (grey - c.b) * fx.greyscale, c.a};
+    if (fx.shine && fx.shineColor.a > 0.0f) {
+        const float d = std::fabs(p.x * fx.shineNormal.x + p.y * fx.shineNormal.y - fx.shineOffset);
+        const float t = std::clamp(d / std::max(fx.shineHalfWidth, 1e-6f), 0.0f, 1.0f);
+        const float light = fx.shineColor.a * (1.0f - t * t * (3.0f - 2.0f * t));
+        c = {std::min(1.0f, c.r + fx.shineColor.r * light), std::min(1.0f, c.g + fx.shineColor.g * light),
+             std::min(1.0f, c.b + fx.shineColor.b * light), c.a};
+    }
+    return c;
+}
+
 float Edge(Vector2 a, Vector2 b, Vector2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); }
 
 // Pixels on an edge shared by two triangles belong to one of them only: left edges and
@@ -94,7 +108,7 @@ void DrawTriangle(const ScreenVertex& v0, const ScreenVertex& v1In, const Screen
             const float b0 = w0 / area, b1 = w1 / area, b2 = w2 / area;
             const Vector2 uv = v0.uv * b0 + v1.uv * b1 + v2.uv * b2;
             const Color vc = v0.color * b0 + v1.color * b1 + v2.color * b2;
-            const Color src = (tex ? ScreenRasterizer::Sample(*tex, uv) : Color::White()) * vc;
+            const Color src = Effect((tex ? ScreenRasterizer::Sample(*tex, uv) : Color::White()) * vc, batch.effect, p);
             Color& dst = img.Ref(x, y);
             const float a = std::clamp(src.a, 0.0f, 1.0f);
             dst = {src.r * a + dst.r * (1 - a), src.g * a + dst.g * (1 - a), src.b * a + dst.b * (1 - a), a + dst.a * (1 - a)};

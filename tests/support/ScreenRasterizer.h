@@ -1,7 +1,8 @@
 #pragma once
 // A small software rasteriser for the screen draw list: triangles with affine texture
 // coordinates, point or bilinear sampling (clamped or repeated, as each texture says),
-// vertex colours multiplying the texture, straight-alpha "over" blending and clip rectangles.
+// vertex colours multiplying the texture, batch effects (greyscale, shine), straight-alpha
+// "over" blending and clip rectangles.
 // Lets tests look at UI pixels without a window, and serves as the reference the desktop
 // renderer's output is compared with.
 #include <cstdint>

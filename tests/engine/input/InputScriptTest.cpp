@@ -39,6 +39,12 @@ TEST_F(InputScriptTest, MalformedLinesAreRefusedWithTheirLineNumber) {
         {"0.5 touch 1.5 down 1 1", "line 1: a finger id is a whole number"},
         {"0.5 controller maybe", "line 1: 'controller' takes connected or disconnected"},
         {"0.5 quit now", "line 1: 'quit' takes nothing"},
+        // Named axes are the ones a game controller feeds, as keys are the ones there are.
+        {"0.5 axis Throttle 1", "line 1: unknown axis 'Throttle'; the axes are Horizontal, Vertical, RightHorizontal"},
+        {"0.5 axis horizontal 1", "line 1: unknown axis 'horizontal'"},
+        // What the script holds reaches the message escaped, whatever its bytes.
+        {"0.5 key down \x1b[2J\x9b\xe2\x80\xae", "line 1: unknown key '\\x1b[2J\\x9b\\xe2\\x80\\xae'"},
+        {"0.5 \x1b]0;t\x07 down W", "line 1: unknown event '\\x1b]0;t\\x07'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -47,6 +53,11 @@ TEST_F(InputScriptTest, MalformedLinesAreRefusedWithTheirLineNumber) {
         EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
     }
     std::string error;
+    EXPECT_FALSE(InputScript::Parse("0.1 key down W\n# " + std::string(InputScript::kMaxLineLength, '#'), error));
+    EXPECT_EQ(error, "line 2: longer than 1000 characters");
+    const std::string longest = "0.1 key down W #" + std::string(InputScript::kMaxLineLength - 16, '#');
+    EXPECT_TRUE(InputScript::Parse(longest + "\n0.2 key up W", error).has_value()) << error;
+    error.clear();
     const auto ok = InputScript::Parse("  # nothing but comments\n0.2 key up W # trailing\r\n0.1 key down W\n", error);
     ASSERT_TRUE(ok.has_value()) << error;
     ASSERT_EQ(ok->events().size(), 2u);

@@ -19,11 +19,11 @@
 
 #include "engine/core/Log.h"
 #include "support/FilePermissionsBind.h"
+#include "support/LogRecorder.h"
 #include "support/TempDir.h"
 
 namespace {
 
-using engine::Log;
 using engine::LogType;
 using engine::PlayerPrefs;
 
@@ -49,38 +49,20 @@ std::string GarbageBytes() {
 
 class PlayerPrefsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        PlayerPrefs::Close();
-        Log::Reset();
-        Log::echoToStderr = false;
-        Log::Subscribe([this](const std::string& text, const std::string&, LogType type) {
-            logged.emplace_back(type, text);
-        });
-    }
-    void TearDown() override {
-        PlayerPrefs::Close();
-        Log::Reset();
-    }
+    void SetUp() override { PlayerPrefs::Close(); }
+    void TearDown() override { PlayerPrefs::Close(); }
 
-    int Count(LogType type) const {
-        int n = 0;
-        for (const auto& entry : logged) n += entry.first == type;
-        return n;
-    }
-    bool Mentions(LogType type, const std::string& part) const {
-        for (const auto& entry : logged) {
-            if (entry.first == type && entry.second.find(part) != std::string::npos) return true;
-        }
-        return false;
-    }
+    int Count(LogType type) const { return log.Count(type); }
+    bool Mentions(LogType type, const std::string& part) const { return log.Mentions(type, part); }
     void Reopen() {
         PlayerPrefs::Close();
         ASSERT_TRUE(PlayerPrefs::Open(path));
     }
 
+    testsupport::LogRecorder log;
+    std::vector<std::pair<LogType, std::string>>& logged = log.entries;
     testsupport::TempDir dir;
     std::string path = dir.File("prefs.sqlite3");
-    std::vector<std::pair<LogType, std::string>> logged;
 };
 
 using Stored = std::variant<int, float, std::string>;
@@ -425,6 +407,8 @@ TEST_F(PlayerPrefsTest, FailedCommitKeepsChangesPendingAndTheLastGoodSave) {
         EXPECT_EQ(Count(LogType::Error), 1);
         EXPECT_EQ(PlayerPrefs::PendingChangeCount(), 2);
         EXPECT_EQ(PlayerPrefs::GetInt("a"), 2);
+        EXPECT_TRUE(PlayerPrefs::LastSaveFailed());
+        EXPECT_FALSE(PlayerPrefs::FileChangedElsewhere());  // a lock is no change to the file
         ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
 
         // The file still holds the last good save.
@@ -438,6 +422,7 @@ TEST_F(PlayerPrefsTest, FailedCommitKeepsChangesPendingAndTheLastGoodSave) {
 
         EXPECT_TRUE(PlayerPrefs::Save());
         EXPECT_EQ(PlayerPrefs::PendingChangeCount(), 0);
+        EXPECT_FALSE(PlayerPrefs::LastSaveFailed());
         PlayerPrefs::Close();
         ASSERT_TRUE(PlayerPrefs::Open(file));
         EXPECT_EQ(PlayerPrefs::GetInt("a"), 2);

@@ -35,6 +35,18 @@ TEST(PrintableTextTest, KeepsPrintableTextAndEscapesEverythingElse) {
         {"line separator", "a\xe2\x80\xa8z", "a\\xe2\\x80\\xa8z"},
         {"right-to-left override", "a\xe2\x80\xaez", "a\\xe2\\x80\\xaez"},
         {"direction isolate", "\xe2\x81\xa6x", "\\xe2\\x81\\xa6x"},
+        // Invisible characters that would make one text read as another.
+        {"right-to-left mark", "a\xe2\x80\x8fz", "a\\xe2\\x80\\x8fz"},
+        {"zero-width space", "cash\xe2\x80\x8b", "cash\\xe2\\x80\\x8b"},
+        {"zero-width joiner", "a\xe2\x80\x8dz", "a\\xe2\\x80\\x8dz"},
+        {"word joiner", "a\xe2\x81\xa0z", "a\\xe2\\x81\\xa0z"},
+        {"byte order mark", "\xef\xbb\xbfkey", "\\xef\\xbb\\xbfkey"},
+        {"soft hyphen", "ca\xc2\xadsh", "ca\\xc2\\xadsh"},
+        {"Arabic letter mark", "a\xd8\x9cz", "a\\xd8\\x9cz"},
+        {"tag character", "a\xf3\xa0\x80\x81z", "a\\xf3\\xa0\\x80\\x81z"},
+        {"noncharacter", "a\xef\xbf\xbez", "a\\xef\\xbf\\xbez"},
+        {"noncharacter of another plane", "\xf0\x9f\xbf\xbf", "\\xf0\\x9f\\xbf\\xbf"},
+        {"visible letters of other scripts", "\xd0\x96 \xe6\x97\xa5 \xd8\xb9 \xc3\xa5", "\xd0\x96 \xe6\x97\xa5 \xd8\xb9 \xc3\xa5"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

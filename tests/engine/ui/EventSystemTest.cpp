@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Templates.h"
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/KeyShortcut.h"
@@ -243,6 +245,58 @@ TEST_F(EventSystemTest, PointerOverUiFollowsRaycastTargets) {
     Frame();
     EXPECT_TRUE(engine::EventSystem::IsPointerOverUI());
     EXPECT_FALSE(engine::EventSystem::IsPointerOverUI(7));
+}
+
+}  // namespace
+
+namespace {
+
+class EventSystemObjectTest : public testsupport::UiFixture {};
+
+TEST_F(EventSystemObjectTest, APopupBringsItsOwnEventSystemFromATemplateWhenTheSceneHasNone) {
+    EXPECT_EQ(engine::EventSystem::current(), nullptr);
+    // Pointers are routed without one, with the default settings.
+    engine::Canvas* canvas = MakeCanvas();
+    int clicks = 0;
+    AddButton(Box("Button", canvas->transform(), {0, 0}, {200, 200}, {100, 100}), &clicks);
+    Input::QueueTouch(0, Action::Down, {200, 200});
+    Frame();
+    Input::QueueTouch(0, Action::Up, {200, 200});
+    Frame();
+    EXPECT_EQ(clicks, 1);
+
+    engine::Templates::Register("UI/EventSystem", [](engine::Object& root) {
+        root.AddComponent<engine::EventSystem>()->pixelDragThreshold = 40.0f;
+    });
+    engine::Object* popup = engine::Object::Create("Popup");
+    if (engine::EventSystem::current() == nullptr) engine::Object::Instantiate("UI/EventSystem", &popup->transform());
+    engine::EventSystem* made = engine::EventSystem::current();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->transform().parent(), &popup->transform());
+    // Its settings are the ones used: a move of 30 pixels is no drag any more.
+    auto* recorder = AddImage(Box("Dragged", canvas->transform(), {0, 0}, {600, 200}, {100, 100}))
+                         ->gameObject()
+                         ->AddComponent<Recorder>();
+    std::vector<std::string> journal;
+    recorder->journal = &journal;
+    Input::QueueTouch(0, Action::Down, {600, 200});
+    Frame();
+    Input::QueueTouch(0, Action::Move, {630, 200});
+    Frame();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Dragged begin 0"), 0);
+    Input::QueueTouch(0, Action::Up, {630, 200});
+    Frame();
+    // A copy is an event system too; the first enabled one stays current.
+    engine::Object* copy = engine::Object::Instantiate(made->gameObject());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetComponent<engine::EventSystem>()->pixelDragThreshold, 40.0f);
+    EXPECT_EQ(engine::EventSystem::current(), made);
+    // The popup gone, the copy is the scene's.
+    engine::Object::Destroy(popup);
+    Frame();
+    EXPECT_EQ(engine::EventSystem::current(), copy->GetComponent<engine::EventSystem>());
+    copy->SetActive(false);
+    EXPECT_EQ(engine::EventSystem::current(), nullptr);
 }
 
 }  // namespace

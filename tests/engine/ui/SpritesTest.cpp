@@ -46,7 +46,9 @@ TEST_F(SpritesTest, EveryTableEntryIsFoundByItsNameAndDrawsAShape) {
 // Every sprite on one sheet, at its own size and enlarged; nine-sliced panels keep their
 // corners when stretched.
 TEST_F(SpritesTest, SheetOfAllSpritesKeepsSlicedCornersCrisp) {
-    SetScreen(960, 400);
+    const int rows = (static_cast<int>(SpriteId::Count) + 9) / 10;
+    const int height = 40 + rows * 94 + 80;
+    SetScreen(960, height);
     engine::Canvas* canvas = MakeCanvas();
     for (int i = 0; i < static_cast<int>(SpriteId::Count); ++i) {
         const auto id = static_cast<SpriteId>(i);
@@ -61,7 +63,7 @@ TEST_F(SpritesTest, SheetOfAllSpritesKeepsSlicedCornersCrisp) {
     wide->sprite = Sprites::Get(SpriteId::RoundedPanel);
     wide->type = engine::Image::Type::Sliced;
     Frame();
-    testsupport::RasterImage img(960, 400, Color::Hex(0x20242c));
+    testsupport::RasterImage img(960, height, Color::Hex(0x20242c));
     testsupport::ScreenRasterizer::Draw(engine::ScreenDrawList::Current(), img);
     if (const char* dir = std::getenv("OVERTAKE_TEST_BINARY_DIR")) img.WritePng(std::string(dir) + "/ui-sprites.png");
     // The stretched panel's corner radius stays 20 pixels: the corner pixel is background,

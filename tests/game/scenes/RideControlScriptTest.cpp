@@ -28,6 +28,9 @@ TEST_F(RideControlScriptTest, MalformedLinesOfEitherKindAreRefusedWithTheirLineN
         {"0.1 key down W\n\n0.5 control up", "line 3: 'control' takes down/up"},
         // The engine's own lines keep their numbers around the control lines.
         {"0.1 control down Horn\n0.2 control up Horn # tap\n0.3 jump", "line 3: unknown event 'jump'"},
+        // What the script holds reaches the message escaped, and no line is read without a bound.
+        {"0.5 control pr\x1b[2Jess Horn", "line 1: 'control' takes down or up, not 'pr\\x1b[2Jess'"},
+        {"0\x07.5 control down Horn", "line 1: an event starts with its time in seconds (0 or more), not '0\\x07.5'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -35,6 +38,9 @@ TEST_F(RideControlScriptTest, MalformedLinesOfEitherKindAreRefusedWithTheirLineN
         EXPECT_FALSE(RideControlScript::Parse(c.text, error).has_value());
         EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
     }
+    std::string error;
+    EXPECT_FALSE(RideControlScript::Parse("0.1 key down W\n0.2 control down " + std::string(2000, 'H'), error));
+    EXPECT_EQ(error, "line 2: longer than 1000 characters");
 }
 
 TEST_F(RideControlScriptTest, ControlAndEngineEventsKeepTheirLinesAndPlayInTimeOrder) {

@@ -67,6 +67,25 @@ TEST_F(RideSelectionTest, CareerWithoutALevelRidesTheFurthestUnlockedOne) {
     EXPECT_EQ(RideSettings::location, levels->GetLevel(4).location);
 }
 
+// The save holds level 1 completed and level 2 ready, as after the first level's star: the next
+// launch rides level 2, the level the menu would select, not the table's start-up index.
+TEST_F(RideSelectionTest, CareerWithoutALevelRidesTheLevelTheSaveHasReady) {
+    for (const MissionState first : {MissionState::CompletedWithStar, MissionState::Completed}) {
+        SCOPED_TRACE(static_cast<int>(first));
+        Levels* levels = Levels::GetInstance();
+        levels->missionList[0].missionState = first;
+        levels->missionList[1].missionState = MissionState::ReadyNormal;
+        SaveSystem::SaveLevels();
+        ASSERT_TRUE(SaveSystem::SaveToDisk());
+        Quit();
+        Launch();
+        Apply({.mode = Mode::Career});
+        EXPECT_EQ(Levels::GetInstance()->selectedMissionIndex, 1);
+        EXPECT_EQ(Levels::GetInstance()->currentMissionIndex, 1);
+        EXPECT_EQ(RideSettings::location, Levels::GetInstance()->GetLevel(1).location);
+    }
+}
+
 TEST_F(RideSelectionTest, OtherModesTakeWhatIsAskedAndKeepTheSavedRest) {
     RideSettings::timeOfDay = TimeOfDay::Evening;
     RideSettings::trafficDirection = TrafficDirection::TwoWay;

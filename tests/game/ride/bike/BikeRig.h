@@ -3,6 +3,7 @@
 // bike wakes up): the catalogue, the input state, the bike with its body, anchors, lights, rider
 // and renders, the main camera with its shake, and a frame clock. The tests of the riding model,
 // its collisions, the cameras and the input share it, and so does the bike's benchmark.
+#include <functional>
 #include <vector>
 
 #include "engine/backend/HeadlessDriver.h"
@@ -37,6 +38,8 @@ struct BikeRigOptions {
     int upgrades = 0;
     bool withCameras = true;
     bool withRider = true;
+    // Values the scene sets on the bike beyond its model's, before it wakes up.
+    std::function<void(game::BikeController&)> sceneValues = nullptr;
 };
 
 struct BikeRig {
@@ -72,10 +75,10 @@ struct BikeRig {
         pilot->halfWidth = 0.9f;
         pilot->frontLength = 2.2f;
         auto* body = car->AddComponent<engine::Rigidbody>();
-        body->isKinematic = true;
+        body->SetKinematic(true);
         auto* box = car->AddComponent<engine::BoxCollider>();
-        box->size = {2.0f * pilot->halfWidth, 1.5f, 2.0f * pilot->frontLength};
-        box->center = {0.0f, 0.75f, 0.0f};
+        box->SetSize({2.0f * pilot->halfWidth, 1.5f, 2.0f * pilot->frontLength});
+        box->SetCenter({0.0f, 0.75f, 0.0f});
         car->transform().SetPosition({x, 0.0f, z});
         car->SetActive(true);
         // Driving as a spawn leaves it: the driver's wake-up has set its own starting values.
@@ -138,9 +141,9 @@ inline BikeRig BuildBikeRig(const BikeRigOptions& options = {}) {
     engine::Object* spot = child("Headlight", model.chassis->headlightPosition);
     rig.headlight = spot->AddComponent<engine::Light>();
     rig.headlight->type = engine::LightType::Spot;
-    rig.bike->spotLight = spot;
+    rig.bike->lights.spotLight = spot;
     rig.tailLight = child("TailLight", model.chassis->tailLightPosition);
-    rig.bike->tailLight = rig.tailLight;
+    rig.bike->lights.tailLight = rig.tailLight;
 
     if (options.withRider) {
         engine::Object* riderObj = child("Rider", {0.0f, 0.5f, 0.0f});
@@ -167,6 +170,7 @@ inline BikeRig BuildBikeRig(const BikeRigOptions& options = {}) {
         rig.follow->fpParts = {rig.fpPart};
         rig.follow->mainCameraTransform = &rig.wobble->transform();
     }
+    if (options.sceneValues) options.sceneValues(*rig.bike);
     root->SetActive(true);
     return rig;
 }
