@@ -16,6 +16,7 @@ ScreenListRenderer::~ScreenListRenderer() {
 
 bool ScreenListRenderer::Init(std::string& error) {
     if (!program_.Build(ScreenListShaders::kVertex, ScreenListShaders::kFragment, error)) return false;
+    if (!plain_.Build(ScreenListShaders::kVertex, ScreenListShaders::kPlainFragment, error)) return false;
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
@@ -28,8 +29,10 @@ bool ScreenListRenderer::Init(std::string& error) {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, r)));
     glBindVertexArray(0);
-    program_.Use();
-    glUniform1i(program_.Uniform("uTexture"), 0);
+    for (GlProgram* p : {&program_, &plain_}) {
+        p->Use();
+        glUniform1i(p->Uniform("uTexture"), 0);
+    }
     return true;
 }
 
@@ -40,8 +43,11 @@ int ScreenListRenderer::Draw(const ScreenDrawList& list, int width, int height, 
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    program_.Use();
-    glUniform2f(program_.Uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
+    for (GlProgram* p : {&plain_, &program_}) {
+        p->Use();
+        glUniform2f(p->Uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
+    }
+    const GlProgram* bound = &program_;
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
@@ -59,11 +65,18 @@ int ScreenListRenderer::Draw(const ScreenDrawList& list, int width, int height, 
             glDisable(GL_SCISSOR_TEST);
         }
         const ScreenEffect& fx = b.effect;
-        glUniform1f(greyscale, fx.greyscale);
         const float strength = fx.shine ? fx.shineColor.a : 0.0f;
-        glUniform4f(shineColor, fx.shineColor.r, fx.shineColor.g, fx.shineColor.b, strength);
-        glUniform3f(shineBand, fx.shineNormal.x, fx.shineNormal.y, fx.shineOffset);
-        glUniform1f(shineHalfWidth, fx.shineHalfWidth > 0.0f ? fx.shineHalfWidth : 1.0f);
+        GlProgram* wanted = fx.greyscale != 0.0f || strength > 0.0f ? &program_ : &plain_;
+        if (wanted != bound) {
+            wanted->Use();
+            bound = wanted;
+        }
+        if (wanted == &program_) {
+            glUniform1f(greyscale, fx.greyscale);
+            glUniform4f(shineColor, fx.shineColor.r, fx.shineColor.g, fx.shineColor.b, strength);
+            glUniform3f(shineBand, fx.shineNormal.x, fx.shineNormal.y, fx.shineOffset);
+            glUniform1f(shineHalfWidth, fx.shineHalfWidth > 0.0f ? fx.shineHalfWidth : 1.0f);
+        }
         vertices_.clear();
         for (const ScreenVertex& v : b.vertices)
             vertices_.push_back({v.position.x, v.position.y, v.uv.x, v.uv.y, v.color.r, v.color.g, v.color.b, v.color.a});

@@ -21,7 +21,8 @@ public:
     ScreenListRenderer& operator=(const ScreenListRenderer&) = delete;
     ~ScreenListRenderer();
 
-    // Builds the program and buffers; false with a reason when the GL cannot.
+    // Builds the programs (with the effects, and plain) and buffers; false with a reason when
+    // the GL cannot.
     bool Init(std::string& error);
     // Draws the list into the current framebuffer of this size in pixels, taking textures
     // from `textures`; returns the number of draw calls.
@@ -31,7 +32,7 @@ private:
     struct Vertex {
         float x, y, u, v, r, g, b, a;
     };
-    GlProgram program_;
+    GlProgram program_, plain_;
     GLuint vao_ = 0, vbo_ = 0;
     std::vector<Vertex> vertices_;
 };

@@ -38,4 +38,17 @@ void main() {
 }
 )";
 
+// The same for a batch without an effect, which is nearly every one: a software renderer runs
+// the effect's arithmetic for every pixel whether it shows or not.
+inline constexpr const char* kPlainFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+uniform sampler2D uTexture;
+void main() {
+    vec4 c = vColor * texture(uTexture, vUv);
+    fragColor = vec4(min(c.rgb, vec3(1.0)), c.a);
+}
+)";
+
 }  // namespace engine::ScreenListShaders
