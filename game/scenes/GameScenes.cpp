@@ -17,6 +17,8 @@
 #include "game/scenes/PlaceholderScenes.h"
 #include "game/scenes/RideSceneBuilder.h"
 #include "game/services/AdAndAnalyticsManager.h"
+#include "game/services/AdConsentController.h"
+#include "game/services/AdNetworkManager.h"
 #include "game/state/BikeCatalogue.h"
 #include "game/state/BikeManager.h"
 #include "game/state/ControlSettings.h"
@@ -137,6 +139,8 @@ void ResetGameState() {
     StaticsAndConstants::ResetToClassDefaults();
     RideOutcome::ResetToClassDefaults();
     AdAndAnalyticsManager::ResetToClassDefaults();
+    AdNetworkManager::ResetToClassDefaults();
+    AdConsentController::ResetToClassDefaults();
     MenuUiState::ResetToClassDefaults();
     ToastManager::ResetToClassDefaults();
 }

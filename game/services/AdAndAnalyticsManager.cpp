@@ -1,5 +1,6 @@
 #include "game/services/AdAndAnalyticsManager.h"
 
+#include "engine/core/Object.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/menus/ToastManager.h"
 #include "game/resources/RideTexts.h"
@@ -67,7 +68,20 @@ void AdAndAnalyticsManager::HideBannerOfType(BannerType type) {
 
 void AdAndAnalyticsManager::HideEveryBanner() {}
 
+void AdAndAnalyticsManager::Awake() {
+    // One manager for the whole run: a later one (a scene that carries its own) leaves it.
+    if (instance && instance.Get() != this) {
+        engine::Object::Destroy(static_cast<engine::Component*>(this));
+        return;
+    }
+    instance = this;
+}
+
 bool AdAndAnalyticsManager::TryShowTransitionInterstitial(AdTransition transition) {
+    // The splash interstitial has a rule of its own and no count.
+    if (transition == AdTransition::Splash2Home) {
+        return internetReachable && state_AllAds && state_IAd_Splash2Home;  // the wrapper would show it here
+    }
     const int i = TransitionIndex(transition);
     if (i < 0) return false;  // the splash one and None are not counted
     ++P().transitions[i];
@@ -158,6 +172,7 @@ void AdAndAnalyticsManager::ResetToClassDefaults() {
     autoReviveUptoLevel = 0;
     winFailStartMission = 5;
     isOnlineServicesReady = false;
+    isSplashAdDone = false;
     internetReachable = false;
     canShowAppOpenAd = false;
     pendingRewardType = AdRewardType::None;

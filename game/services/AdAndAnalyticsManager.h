@@ -6,16 +6,25 @@
 // remote values hold their built-in defaults (or their starting values where a key has none),
 // the internet counts as unreachable, so no advertisement is ever shown and the rules only count
 // their passes, and every analytics call is dropped (the services never become ready).
+//
+// The manager lives on an object of the first scene that survives every scene change; the rest
+// of the game reaches it through its static fields and operations.
+// Works in: Awake (takes `instance`, or removes itself when a live manager holds it).
 #include <array>
 #include <string>
 #include <string_view>
 
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "game/services/AdTypes.h"
 
 namespace game {
 
-class AdAndAnalyticsManager {
+class AdAndAnalyticsManager : public engine::Component {
 public:
+    // The manager: the first one created; never cleared.
+    static inline engine::Ref<AdAndAnalyticsManager> instance;
+
     // --- remote values (the built-in defaults, applied) ---
     static inline int adWaitTime = 20;
     static inline bool state_TestAds = false;
@@ -54,6 +63,9 @@ public:
 
     // --- service state ---
     static inline bool isOnlineServicesReady = false;
+    // The splash interstitial is finished or not wanted: written by the first screen and by the
+    // advertisement wrapper, read by the first screen.
+    static inline bool isSplashAdDone = false;
     static inline bool internetReachable = false;
     static inline bool canShowAppOpenAd = false;
     static inline AdRewardType pendingRewardType = AdRewardType::None;
@@ -65,6 +77,9 @@ public:
     static bool TryShowBanner(BannerPlacement placement);
     static void HideBannerOfType(BannerType type);
     static void HideEveryBanner();
+    // Counts the pass of a counted transition and asks for its interstitial when the rules allow;
+    // the splash one (Splash2Home) is asked for, uncounted, while its switch is on. Returns
+    // whether one was asked for.
     static bool TryShowTransitionInterstitial(AdTransition transition);
     static void PreloadWinFailInterstitial();
     static void RequestRewardedAd(AdRewardType type);
@@ -85,6 +100,9 @@ public:
 
     // Back to the built-in defaults and no passes (tests, restarts).
     static void ResetToClassDefaults();
+
+protected:
+    void Awake() override;
 };
 
 }  // namespace game

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "engine/backend/HeadlessDriver.h"
+#include "engine/core/Object.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/menus/ToastManager.h"
 #include "game/resources/RideTexts.h"
@@ -70,6 +72,36 @@ TEST_F(AdAndAnalyticsManagerTest, RateUsFollowsCompletedLevelsAndTheOfferCounter
         for (std::size_t i = 0; i < c.answers.size(); ++i) got.push_back(AdAndAnalyticsManager::ShowRateUs());
         EXPECT_EQ(got, c.answers);
     }
+}
+
+TEST_F(AdAndAnalyticsManagerTest, TheSplashInterstitialIsAskedForOnlyOnlineWithAdsAndItsSwitchOnAndIsNeverCounted) {
+    struct Row {
+        bool online, allAds, splashSwitch, asked;
+    };
+    const Row rows[] = {
+        {true, true, true, true},    {false, true, true, false}, {true, false, true, false},
+        {true, true, false, false},  {false, false, false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.online << row.allAds << row.splashSwitch);
+        AdAndAnalyticsManager::internetReachable = row.online;
+        AdAndAnalyticsManager::state_AllAds = row.allAds;
+        AdAndAnalyticsManager::state_IAd_Splash2Home = row.splashSwitch;
+        EXPECT_EQ(AdAndAnalyticsManager::TryShowTransitionInterstitial(AdTransition::Splash2Home), row.asked);
+        EXPECT_EQ(AdAndAnalyticsManager::TransitionPasses(AdTransition::Splash2Home), 0);
+    }
+}
+
+TEST_F(AdAndAnalyticsManagerTest, ASecondManagerRemovesItselfAndTheFirstKeepsTheInstance) {
+    engine::Object* first = engine::Object::Create("Services");
+    auto* manager = first->AddComponent<AdAndAnalyticsManager>();
+    engine::Object* second = engine::Object::Create("MoreServices");
+    second->AddComponent<AdAndAnalyticsManager>();
+    engine::HeadlessDriver::Step(1.0f / 60.0f);
+    EXPECT_EQ(AdAndAnalyticsManager::instance.Get(), manager);
+    EXPECT_EQ(second->GetComponent<AdAndAnalyticsManager>(), nullptr);
+    // Only the component goes: its object stays.
+    EXPECT_NE(engine::Object::Find("MoreServices"), nullptr);
 }
 
 }  // namespace
