@@ -16,6 +16,7 @@
 #include "game/ride/flow/RideOutcome.h"
 #include "game/scenes/PlaceholderScenes.h"
 #include "game/scenes/RideSceneBuilder.h"
+#include "game/scenes/ServicesBuilder.h"
 #include "game/services/AdAndAnalyticsManager.h"
 #include "game/services/AdConsentController.h"
 #include "game/services/AdNetworkManager.h"
@@ -118,6 +119,8 @@ void BuildFirstScene(engine::Scene&) {
     bikes->AddComponent<DontDestroyOnLoad>();
     auto* manager = bikes->AddComponent<BikeManager>();
     BikeCatalogue::AddBikes(*bikes, *manager);
+
+    ServicesBuilder::Build();
 }
 
 void RegisterGameScenes() {

@@ -35,6 +35,9 @@ void RideFixture::Relaunch() {
 }
 
 void RideFixture::Prepare() {
+    // From its first frame the services' manager lets only errors through the log; the ride's
+    // tests read every line the ride writes, warnings included.
+    engine::Log::filterLogType = engine::LogType::Log;
     engine::Log::echoToStderr = false;
     logId_ = engine::Log::Subscribe([this](const std::string& text, const std::string&, engine::LogType type) {
         if (type == engine::LogType::Error || type == engine::LogType::Warning) errors.push_back(text);
