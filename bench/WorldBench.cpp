@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/resources/RideTexts.h"
+#include "game/resources/RideTypes.h"
 #include "game/ride/bike/BikeController.h"
 #include "game/ride/traffic/AutoPilot.h"
 #include "game/ride/traffic/TransportCorporation.h"
@@ -33,13 +34,14 @@ void BM_WorldFrameAtPeakTraffic(benchmark::State& state) {
 
     engine::Object* bikeObject = engine::Object::Create("Bike");
     bikeObject->SetTag(RideTexts::kPlayerTag);
+    bikeObject->SetLayer(kBikeBodyLayer);
     auto* bike = bikeObject->AddComponent<BikeController>();
     bike->SetEnabled(false);
     bike->maxSpeed = 60.0f;
     bike->curSpeed = kBikeSpeed;
     auto* body = bikeObject->AddComponent<engine::BoxCollider>();
-    body->isTrigger = true;
-    body->size = {4.0f, 1.6f, 2.4f};
+    body->SetTrigger(true);
+    body->SetSize({4.0f, 1.6f, 2.4f});
 
     const RideWorld world = RideWorldBuilder::Build(Location::Highway);
     world.traffic->SelectRoadBlock(RideTexts::kRoadBlockTwoWay);

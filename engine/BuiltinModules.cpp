@@ -3,6 +3,7 @@
 #include "engine/anim/AnimModule.h"
 #include "engine/app/AppModule.h"
 #include "engine/audio/AudioModule.h"
+#include "engine/backend/AudioPlaybackModule.h"
 #include "engine/core/CoreModule.h"
 #include "engine/input/InputModule.h"
 #include "engine/net/NetModule.h"
@@ -26,6 +27,7 @@ void RegisterBuiltinModules() {
     Modules::Register(ParticleModule());
     Modules::Register(RenderModule());
     Modules::Register(AudioModule());
+    Modules::Register(AudioPlaybackModule());
     Modules::Register(UIModule());
     Modules::Register(TweenModule());
     Modules::Register(SdkModule());

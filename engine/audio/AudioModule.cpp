@@ -1,7 +1,6 @@
 #include "engine/audio/AudioModule.h"
 
 #include "engine/audio/AudioListener.h"
-#include "engine/audio/AudioPlayback.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 
@@ -12,14 +11,8 @@ class Audio final : public Module {
 public:
     std::string_view Name() const override { return "audio"; }
     std::uint32_t Phases() const override { return PhaseBit(FramePhase::EndOfFrame); }
-    void RunPhase(FramePhase) override {
-        AudioSource::AdvanceAll(Time::unscaledDeltaTime);
-        AudioPlayback::Sync(Time::unscaledDeltaTime);
-    }
-    void Reset() override {
-        AudioListener::Reset();
-        AudioPlayback::DropVoices();
-    }
+    void RunPhase(FramePhase) override { AudioSource::AdvanceAll(Time::unscaledDeltaTime); }
+    void Reset() override { AudioListener::Reset(); }
 };
 }  // namespace
 

@@ -7,13 +7,13 @@
 #include <cstdlib>
 
 #include "engine/app/Application.h"
-#include "engine/audio/AudioPlayback.h"
+#include "engine/backend/AudioPlayback.h"
 #include "engine/backend/ForwardRenderer.h"
 #include "engine/backend/Screenshot.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/input/GameControllers.h"
-#include "engine/input/SdlInput.h"
+#include "engine/backend/GameControllers.h"
+#include "engine/backend/SdlInput.h"
 #include "engine/render/ScreenDrawList.h"
 
 #if defined(__SANITIZE_ADDRESS__)

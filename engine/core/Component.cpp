@@ -13,12 +13,14 @@ void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
     Object::NoteStructureChanged();
+    OnStructureChanged();
     if (object_) detail::Lifecycle::Get().OnEnabledChanged(this);
 }
 
 void Component::MarkDestroyRequested(detail::RuntimeKey) {
     destroyRequested_ = true;
     Object::NoteStructureChanged();
+    OnStructureChanged();
 }
 
 bool Component::isActiveAndEnabled() const {

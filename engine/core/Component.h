@@ -100,6 +100,9 @@ public:
     void MarkDestroyRequested(detail::RuntimeKey);
     // Dead for good: weak handles to it read as null from now on.
     void Retire(detail::RuntimeKey);
+    // Passes on what OnStructureChanged and OnLayerChanged hear of.
+    void NoteStructureChanged(detail::RuntimeKey) { OnStructureChanged(); }
+    void NoteLayerChanged(detail::RuntimeKey) { OnLayerChanged(); }
 
 protected:
     // Copies the settings; the copy is unattached and new.
@@ -116,6 +119,13 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
+
+    // For engine modules that keep a mirror of their components (physics), beside the lifecycle
+    // callbacks: whether this component is active and enabled, its destroy mark or its object's
+    // place in the hierarchy may have changed (also while its callbacks wait, in a scene being
+    // built); and its object's layer changed.
+    virtual void OnStructureChanged() {}
+    virtual void OnLayerChanged() {}
 
 private:
     Object* object_ = nullptr;

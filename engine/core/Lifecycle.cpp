@@ -198,6 +198,7 @@ void Lifecycle::OnActiveChanged(Object* obj, bool wasActive) {
         // By index: the callbacks may add components.
         for (std::size_t i = 0; i < o->components().size(); ++i) {
             Component* c = o->components()[i].get();
+            c->NoteStructureChanged(RuntimeKey{});
             if (!c->ReceivesCallbacks() || DeferredWhileBatching(c)) continue;
             if (nowActive) {
                 AwakeAndEnable(c);
@@ -221,10 +222,18 @@ void Lifecycle::OnEnabledChanged(Component* c) {
 void Lifecycle::OnReparented(Object* obj) {
     // Leaving a parent that is to be destroyed does not save an object marked with it.
     if (obj->isDestroyRequested()) pendingObjects_.push_back({obj, obj->AliveToken()});
+    std::vector<Object*> subtree;
+    CollectSubtree(obj, subtree);
+    for (Object* o : subtree)
+        for (const auto& c : o->components()) c->NoteStructureChanged(RuntimeKey{});
 }
 
 void Lifecycle::OnRenamed(Object* obj, const std::string& oldName) {
     if (obj->IsAlive()) index_.Renamed(obj, oldName);
+}
+
+void Lifecycle::OnLayerChanged(Object* obj) {
+    for (const auto& c : obj->components()) c->NoteLayerChanged(RuntimeKey{});
 }
 
 void Lifecycle::OnRetagged(Object* obj, const std::string& oldTag) {

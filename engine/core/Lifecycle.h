@@ -37,6 +37,7 @@ public:
     void OnReparented(Object* obj);
     void OnRenamed(Object* obj, const std::string& oldName);
     void OnRetagged(Object* obj, const std::string& oldTag);
+    void OnLayerChanged(Object* obj);
     // Moves an object with its subtree into another scene, keeping their creation order.
     void MoveToScene(Object* obj, Scene* target);
     void MoveToPersistent(Object* obj);

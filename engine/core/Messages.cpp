@@ -18,15 +18,19 @@ std::set<std::pair<std::uint64_t, std::string>, std::less<>>& Reported() {
     return reported;
 }
 
-Routine SendLater(Component* owner, std::string name, float delaySeconds) {
-    if (delaySeconds > 0.0f) {
-        co_await WaitForSeconds{delaySeconds};
-    } else {
-        co_await NextFrame{};
+// The delayed send is a member of an object with nothing in it: clang 14 cannot build a
+// coroutine that is a free or static function when the fuzz build instruments coverage.
+struct DelayedSend {
+    Routine Run(Component* owner, std::string name, float delaySeconds) const {
+        if (delaySeconds > 0.0f) {
+            co_await WaitForSeconds{delaySeconds};
+        } else {
+            co_await NextFrame{};
+        }
+        // The routine ends with its owner, so the owner is still there when it resumes.
+        Messages::Send(owner->gameObject(), name);
     }
-    // The routine ends with its owner, so the owner is still there when it resumes.
-    Messages::Send(owner->gameObject(), name);
-}
+};
 
 }  // namespace
 
@@ -52,7 +56,8 @@ int Messages::Send(Object* object, std::string_view name) {
 }
 
 RoutineHandle Messages::SendDelayed(Component& owner, std::string name, float delaySeconds) {
-    return owner.StartRoutine(SendLater(&owner, std::move(name), delaySeconds));
+    static constexpr DelayedSend kSender{};
+    return owner.StartRoutine(kSender.Run(&owner, std::move(name), delaySeconds));
 }
 
 void Messages::Reset() { Reported().clear(); }

@@ -72,6 +72,12 @@ void Object::SetTag(std::string tag) {
     NoteStructureChanged();
 }
 
+void Object::SetLayer(int layer) {
+    if (layer == layer_) return;
+    layer_ = layer;
+    detail::Lifecycle::Get().OnLayerChanged(this);
+}
+
 bool Object::activeInHierarchy() const {
     if (activeEpoch_ != structureEpoch_) {
         const Transform* p = transform_->parent();

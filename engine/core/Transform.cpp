@@ -14,6 +14,21 @@ Vector3 DivideScale(const Vector3& v, const Vector3& s) {
 }
 }  // namespace
 
+Transform::~Transform() {
+    // Told from a copy: a watcher may stop watching (or watch anew) while it hears.
+    const std::vector<Watch> watches = std::move(watches_);
+    watches_.clear();
+    for (const Watch& w : watches) w.watcher->OnTransformDestroyed(*this, w.cookie);
+}
+
+void Transform::AddWatcher(TransformWatcher* watcher, void* cookie) { watches_.push_back({watcher, cookie}); }
+
+void Transform::RemoveWatcher(TransformWatcher* watcher, void* cookie) {
+    const auto it = std::find_if(watches_.begin(), watches_.end(),
+                                 [&](const Watch& w) { return w.watcher == watcher && w.cookie == cookie; });
+    if (it != watches_.end()) watches_.erase(it);
+}
+
 void Transform::MarkDirty() {
     ++changeCount_;
     MarkStale();
@@ -28,6 +43,7 @@ void Transform::MarkStale() {
     if (!dirty_) {
         dirty_ = true;
         version_ = ++versionClock_;
+        for (const Watch& w : watches_) w.watcher->OnTransformChanged(*this, w.cookie);
         for (Transform* child : children_) {
             if (!child->dirty_) {
                 child->MarkStale();
@@ -44,9 +60,11 @@ void Transform::UpdateWorld() const {
     if (parent_) {
         localToWorld_ = parent_->LocalToWorld() * local;
         worldRotation_ = (parent_->worldRotation_ * localRotation_).Normalized();
+        chainScaleVersion_ = std::max(parent_->chainScaleVersion_, ownScaleVersion_);
     } else {
         localToWorld_ = local;
         worldRotation_ = localRotation_;
+        chainScaleVersion_ = ownScaleVersion_;
     }
     dirty_ = false;
 }
@@ -63,6 +81,7 @@ void Transform::SetLocalRotation(const Quaternion& q) {
 
 void Transform::SetLocalScale(const Vector3& s) {
     localScale_ = s;
+    ownScaleVersion_ = ++scaleClock_;
     MarkDirty();
 }
 
@@ -169,6 +188,7 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const bool wasActive = owner->activeInHierarchy();
     if (parent_) std::erase(parent_->children_, this);
     parent_ = newParent;
+    ownScaleVersion_ = ++scaleClock_;
     Object::NoteStructureChanged();
     if (newParent) {
         newParent->children_.push_back(this);

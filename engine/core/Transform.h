@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/TransformWatcher.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -19,6 +20,7 @@ class Transform : public Component {
 public:
     Transform() = default;
     Transform& operator=(const Transform&) = delete;
+    ~Transform() override;
 
     const Vector3& localPosition() const { return localPosition_; }
     void SetLocalPosition(const Vector3& p);
@@ -60,7 +62,18 @@ public:
         LocalToWorld();
         return version_;
     }
+    // Stands still for as long as the local scales of this transform and of every one above it,
+    // and its chain of parents, do (what a value worked out from the chain's scale depends on).
+    std::uint64_t scaleVersion() const {
+        LocalToWorld();
+        return chainScaleVersion_;
+    }
     Matrix4x4 WorldToLocal() const { return LocalToWorld().Inverse(); }
+
+    // Watchers told when this transform goes stale (see TransformWatcher.h). A watcher added twice
+    // is told twice; removing one that is not there does nothing.
+    void AddWatcher(TransformWatcher* watcher, void* cookie);
+    void RemoveWatcher(TransformWatcher* watcher, void* cookie);
 
     Vector3 TransformPoint(const Vector3& local) const { return LocalToWorld().MultiplyPoint3x4(local); }
     Vector3 InverseTransformPoint(const Vector3& world) const;
@@ -138,8 +151,18 @@ private:
     mutable bool dirty_ = true;
     bool watchesChanges_ = false;
     std::uint64_t version_ = ++versionClock_;
+    // Stamps of the last change of this local scale or parent, and the newest of the chain's
+    // (worked out with the world matrix).
+    std::uint64_t ownScaleVersion_ = ++scaleClock_;
+    mutable std::uint64_t chainScaleVersion_ = 0;
+    struct Watch {
+        TransformWatcher* watcher;
+        void* cookie;
+    };
+    std::vector<Watch> watches_;
     static inline std::uint64_t changeCount_ = 0;
     static inline std::uint64_t versionClock_ = 0;
+    static inline std::uint64_t scaleClock_ = 0;
 };
 
 }  // namespace engine

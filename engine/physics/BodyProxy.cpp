@@ -94,8 +94,8 @@ Pose PoseInOwner(const Transform& t, const Transform& owner, const Vector3& loca
     return p;
 }
 
-BodyProxy::BodyProxy(Rigidbody* body_, Collider* single_, Transform* owner_)
-    : body(body_), single(single_), owner(owner_) {
+BodyProxy::BodyProxy(Rigidbody* body_, Collider* single_, Transform* owner_, std::uint64_t serial_)
+    : body(body_), single(single_), owner(owner_), serial(serial_) {
     if (isBodyProxy()) {
         btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, nullptr);
         // Sleep sooner than Bullet would by default: slow sliding must come to rest, not freeze.
@@ -219,15 +219,21 @@ Pose BodyProxy::OwnerPose(const btTransform& t) const {
     return Pose{FromBullet(t.getOrigin()) - rot * frame.position, rot};
 }
 
-void BodyProxy::TakeStepMotion(float dt) {
+void BodyProxy::HoldStill() {
     stepMotion_ = this;
     stepMovePending_ = false;
+    stepLinear_ = stepAngular_ = Vector3::Zero();
+    stepCenter_ = FromBullet(object_->getWorldTransform().getOrigin());
+}
+
+void BodyProxy::TakeStepMotion(float dt) {
     btRigidBody* b = rigid();
     if (b == nullptr) {
-        stepLinear_ = stepAngular_ = Vector3::Zero();
-        stepCenter_ = FromBullet(object_->getWorldTransform().getOrigin());
+        HoldStill();
         return;
     }
+    stepMotion_ = this;
+    stepMovePending_ = false;
     stepCenter_ = FromBullet(b->getWorldTransform().getOrigin());
     if (kind == BodyKind::Kinematic) {
         stepFrom_ = b->getInterpolationWorldTransform();

@@ -22,6 +22,9 @@ class Transform;
 
 namespace engine::detail {
 
+struct ColliderEntry;
+struct WatchRecord;
+
 enum class BodyKind { Static, Kinematic, Dynamic };
 
 struct Pose {
@@ -60,7 +63,7 @@ class BodyProxy {
 public:
     // A rigid body's proxy (body set, owner = its transform) or a single collider's (owner = the
     // collider's transform; body = the rigid body a trigger belongs to, if any).
-    BodyProxy(Rigidbody* body, Collider* single, Transform* owner);
+    BodyProxy(Rigidbody* body, Collider* single, Transform* owner, std::uint64_t serial);
     ~BodyProxy();
     BodyProxy(const BodyProxy&) = delete;
     BodyProxy& operator=(const BodyProxy&) = delete;
@@ -72,6 +75,7 @@ public:
     Rigidbody* body;
     Collider* single;
     Transform* owner;
+    std::uint64_t serial;      // the order proxies were made in
     BodyKind kind = BodyKind::Static;
     bool trigger = false;
     std::uint32_t layerBits = 0;
@@ -84,6 +88,16 @@ public:
     std::vector<ProxyPart> wanted;  // scratch: the parts the scene asks for now
     bool partsStale = false;        // scratch: some part may differ from `parts`
     bool fresh = true;              // not placed yet
+    // A rigid body's colliders (its parts, and its triggers that stand alone), in registration
+    // order, as of the last structure pass.
+    std::vector<ColliderEntry*> attached;
+    // The world's bookkeeping: its owner's watch, and which of the world's lists hold it.
+    WatchRecord* watch = nullptr;
+    bool ownerGone = false;  // the owner transform was destroyed: made again at the next pass
+    bool poseListed = false;
+    bool boundsListed = false;  // given a pose before a step, its bounds left to the step
+    bool insertionListed = false;
+    bool partsListed = false;
     // The Bullet frame relative to the owner's pose: the centre of mass for a compound, the
     // collider's own frame for a single shape.
     Pose frame;
@@ -101,6 +115,8 @@ public:
     // Motion at the start of the step (for collision reports). A kinematic body's velocity comes
     // from its move over the step, worked out only when a report asks for it: most steps none does.
     void TakeStepMotion(float dt);
+    // A static volume's motion: none (taken whenever it is placed, it holds until it moves).
+    void HoldStill();
     // A trigger or part that belongs to a body moves with that body's proxy.
     void ShareStepMotion(const BodyProxy& with) { stepMotion_ = &with; }
 

@@ -9,15 +9,23 @@ public:
     BoxCollider() = default;
     BoxCollider(const BoxCollider&) = default;
 
-    Vector3 size = Vector3::One();
+    const Vector3& size() const { return size_; }
+    void SetSize(const Vector3& size) {
+        if (size == size_) return;
+        size_ = size;
+        ShapeChanged();
+    }
 
     ColliderShape shape() const override {
         ColliderShape s;
         s.type = ColliderShape::Type::Box;
-        s.center = center;
-        s.size = size;
+        s.center = center();
+        s.size = size_;
         return s;
     }
+
+private:
+    Vector3 size_ = Vector3::One();
 };
 
 }  // namespace engine

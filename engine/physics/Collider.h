@@ -5,9 +5,12 @@
 // rigid body) and moves with it; without one it is static and follows its transform. A trigger
 // collider takes part in no collision response: it reports overlaps (OnTriggerEnter and
 // OnTriggerExit, see CollisionListener.h) instead. The volume is scaled by its object's scale.
-// Changed settings (size, centre, isTrigger, the object's layer) reach the physics world at the
-// next fixed step or Physics::SyncTransforms(); moves reach it at once. A trigger that belongs
-// to a dynamic body follows the body's pose of the step before.
+// Changed settings (size, centre, trigger, friction, bounciness, the object's layer) reach the
+// physics world at the next fixed step or Physics::SyncTransforms(); moves reach it at once. A
+// trigger that belongs to a dynamic body follows the body's pose of the step before.
+//
+// Settings are set through setters, which tell the physics world what changed: it looks only at
+// the colliders that did.
 #include <cstdint>
 
 #include "engine/core/Component.h"
@@ -16,6 +19,10 @@
 namespace engine {
 
 class Rigidbody;
+namespace detail {
+class PhysicsWorld;
+struct ColliderEntry;
+}  // namespace detail
 
 // The geometry of a collider in its own object's space, before the object's scale.
 struct ColliderShape {
@@ -39,12 +46,16 @@ public:
     Collider& operator=(const Collider&) = delete;
     ~Collider() override;
 
-    bool isTrigger = false;
+    bool isTrigger() const { return isTrigger_; }
+    void SetTrigger(bool trigger);
     // Centre of the volume in the object's local space.
-    Vector3 center;
+    const Vector3& center() const { return center_; }
+    void SetCenter(const Vector3& center);
     // Surface response: friction coefficient and restitution (0 = no bounce, 1 = elastic).
-    float friction = 0.6f;
-    float bounciness = 0.0f;
+    float friction() const { return friction_; }
+    void SetFriction(float friction);
+    float bounciness() const { return bounciness_; }
+    void SetBounciness(float bounciness);
 
     virtual ColliderShape shape() const = 0;
 
@@ -52,28 +63,24 @@ public:
     // (a plane is always one).
     Rigidbody* attachedRigidbody() const;
 
-    // A sphere, in world space, that holds the whole volume where its transform has it now (a
-    // quick test of what a ray or a query cannot reach); a plane's is endless.
-    void WorldBoundingSphere(Vector3& centre, float& radius) const;
-
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnStructureChanged() override;
+    void OnLayerChanged() override;
+    // The shape of a kind of collider changed.
+    void ShapeChanged();
 
 private:
-    // The last answers of attachedRigidbody and WorldBoundingSphere, with what they came from:
-    // traffic asks for them many times a frame while nothing changes.
+    friend class detail::PhysicsWorld;
+    bool isTrigger_ = false;
+    Vector3 center_;
+    float friction_ = 0.6f;
+    float bounciness_ = 0.0f;
+    detail::ColliderEntry* entry_ = nullptr;  // what the physics world keeps of it
+    // The last answer of attachedRigidbody, with the structure stamp it came from.
     mutable Rigidbody* body_ = nullptr;
     mutable std::uint64_t bodyEpoch_ = 0;  // 0: not worked out yet (the stamp starts above it)
-    struct Sphere {
-        std::uint64_t version = 0;
-        std::uint64_t epoch = 0;
-        ColliderShape shape;
-        bool trigger = false;
-        Vector3 centre;
-        float radius = 0.0f;
-    };
-    mutable Sphere sphere_;
 };
 
 }  // namespace engine

@@ -10,21 +10,34 @@ public:
     HingeJoint() = default;
     HingeJoint(const HingeJoint&) = default;
 
-    bool useLimits = false;
-    float minAngle = 0.0f;
-    float maxAngle = 0.0f;
+    bool useLimits() const { return useLimits_; }
+    void SetUseLimits(bool useLimits) {
+        useLimits_ = useLimits;
+        SettingsChanged();
+    }
+    float minAngle() const { return minAngle_; }
+    void SetMinAngle(float degrees) {
+        minAngle_ = degrees;
+        SettingsChanged();
+    }
+    float maxAngle() const { return maxAngle_; }
+    void SetMaxAngle(float degrees) {
+        maxAngle_ = degrees;
+        SettingsChanged();
+    }
 
     JointSettings settings() const override {
-        JointSettings s;
-        s.type = JointSettings::Type::Hinge;
-        s.anchor = anchor;
-        s.axis = axis;
-        s.useLimits = useLimits;
-        s.lowDegrees = minAngle;
-        s.highDegrees = maxAngle;
-        s.enableCollision = enableCollision;
+        JointSettings s = BaseSettings(JointSettings::Type::Hinge);
+        s.useLimits = useLimits_;
+        s.lowDegrees = minAngle_;
+        s.highDegrees = maxAngle_;
         return s;
     }
+
+private:
+    bool useLimits_ = false;
+    float minAngle_ = 0.0f;
+    float maxAngle_ = 0.0f;
 };
 
 }  // namespace engine

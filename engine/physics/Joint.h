@@ -2,7 +2,8 @@
 // A joint ties the rigid body on its object to `connectedBody` (or, without one, to a fixed
 // point in the world) at `anchor`. Its rest pose is the bodies' pose when the joint joins the
 // world; limits are angles from that pose. Bodies joined by a joint do not collide with each
-// other unless `enableCollision` is set. Settings are applied at the next fixed step.
+// other unless `enableCollision` is set. Settings are applied at the next fixed step; their setters
+// tell the physics world, which otherwise leaves the joints as they are.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
@@ -34,11 +35,16 @@ public:
     Joint& operator=(const Joint&) = delete;
     ~Joint() override;
 
-    Ref<Rigidbody> connectedBody;
+    // Null once the body is gone.
+    Rigidbody* connectedBody() const { return connectedBody_.Get(); }
+    void SetConnectedBody(Rigidbody* body);
     // In this object's local space.
-    Vector3 anchor;
-    Vector3 axis = Vector3::Right();
-    bool enableCollision = false;
+    const Vector3& anchor() const { return anchor_; }
+    void SetAnchor(const Vector3& anchor);
+    const Vector3& axis() const { return axis_; }
+    void SetAxis(const Vector3& axis);
+    bool enableCollision() const { return enableCollision_; }
+    void SetEnableCollision(bool enable);
 
     virtual JointSettings settings() const = 0;
     // Whether the joint is in the world now (both bodies active).
@@ -47,9 +53,18 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnStructureChanged() override;
+    // The settings of a kind of joint changed.
+    void SettingsChanged();
+    // The settings the base holds.
+    JointSettings BaseSettings(JointSettings::Type type) const;
 
 private:
     friend class detail::PhysicsWorld;
+    Ref<Rigidbody> connectedBody_;
+    Vector3 anchor_;
+    Vector3 axis_ = Vector3::Right();
+    bool enableCollision_ = false;
     bool connected_ = false;
 };
 

@@ -75,7 +75,7 @@ std::vector<RaycastHit> Cast(const Vector3& origin, const Vector3& direction, fl
     if (!Finite(origin) || !Finite(direction) || dir.SqrMagnitude() == 0.0f || !(maxDistance > 0.0f)) return out;
     const float length = std::min(maxDistance, Physics::kMaxRayLength);
     PhysicsWorld& world = PhysicsWorld::Get();
-    world.SyncForQuery();
+    world.SyncForQuery(static_cast<std::uint32_t>(layerMask));
     btDiscreteDynamicsWorld* dynamics = world.dynamics();
     if (dynamics == nullptr) return out;
     const bool hitTriggers = triggers == TriggerQuery::Collide ||
@@ -162,6 +162,8 @@ std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3
 void Physics::SyncTransforms() { PhysicsWorld::Get().Sync(); }
 
 void Physics::Simulate(float step) { PhysicsWorld::Get().Step(step); }
+
+PhysicsStepStats Physics::lastStepStats() { return PhysicsWorld::Get().lastStepStats(); }
 
 void Physics::Reset() { PhysicsWorld::Get().Reset(); }
 

@@ -20,6 +20,16 @@ class Collider;
 // Whether a ray cast reports trigger colliders.
 enum class TriggerQuery { UseGlobal, Ignore, Collide };
 
+// What the physics world had to look at for one step, counted from the end of the step before
+// (the syncs before FixedUpdate and for queries included). The world looks only at what changed:
+// with nothing changed, a step examines no collider and no body.
+struct PhysicsStepStats {
+    int structurePasses = 0;    // passes over every collider and body (the structure changed)
+    int collidersExamined = 0;  // colliders whose volumes were built and compared again
+    int bodiesExamined = 0;     // bodies whose settings were compared again
+    int posesExamined = 0;      // proxies whose transforms had gone stale
+};
+
 class Physics {
 public:
     static constexpr int kLayerCount = 32;
@@ -60,12 +70,15 @@ public:
                                               TriggerQuery triggers = TriggerQuery::UseGlobal);
 
     // Brings every change of the scene (new, removed, moved or changed colliders and bodies)
-    // into the physics world now. Ray casts do this for poses by themselves; the fixed step
-    // does all of it.
+    // into the physics world now. Ray casts do this by themselves for the poses of what they can
+    // meet (on the layers they ask for), and for what joined or left; the fixed step does all of it.
     static void SyncTransforms();
 
     // One fixed step of the world, with its callbacks, as the frame loop runs it.
     static void Simulate(float step);
+
+    // What the last step looked at.
+    static PhysicsStepStats lastStepStats();
 
     // Back to start-up settings with an empty world (the physics module's reset).
     static void Reset();

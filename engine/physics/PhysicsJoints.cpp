@@ -39,6 +39,7 @@ bool SameFrames(const JointSettings& a, const JointSettings& b) {
 void PhysicsWorld::Register(Joint* j) {
     joints_.push_back(j);
     structureDirty_ = true;
+    jointsDirty_ = true;
 }
 
 void PhysicsWorld::Unregister(Joint* j) {
@@ -90,6 +91,9 @@ void PhysicsWorld::CreateConstraint(JointRecord& r, BodyProxy& a, BodyProxy* b) 
 }
 
 void PhysicsWorld::SyncJoints() {
+    // Joints change only with their settings, their bodies' membership, kinds and volumes, and
+    // what joins or leaves the world: each of those marks them.
+    jointsDirty_ = false;
     for (Joint* j : joints_) {
         auto found = std::find_if(jointRecords_.begin(), jointRecords_.end(),
                                   [j](const std::unique_ptr<JointRecord>& r) { return r->joint == j; });
@@ -101,7 +105,7 @@ void PhysicsWorld::SyncJoints() {
         } else {
             r = found->get();
         }
-        Rigidbody* other = j->connectedBody.Get();
+        Rigidbody* other = j->connectedBody();
         BodyProxy* a = nullptr;
         BodyProxy* b = nullptr;
         bool want = IsLive(j);

@@ -9,7 +9,12 @@
 namespace engine::detail {
 
 void PhysicsWorld::ApplyForces() {
-    for (Rigidbody* rb : bodies_) {
+    if (forcedBodies_.empty()) return;
+    std::vector<Rigidbody*> forced;
+    forced.swap(forcedBodies_);
+    std::sort(forced.begin(), forced.end(), [](const Rigidbody* a, const Rigidbody* b) { return a->serial_ < b->serial_; });
+    for (Rigidbody* rb : forced) {
+        rb->forcesListed_ = false;
         if (rb->pending_.empty()) continue;
         BodyProxy* p = rb->proxy_;
         btRigidBody* b = p != nullptr ? p->rigid() : nullptr;
@@ -43,19 +48,33 @@ void PhysicsWorld::ApplyForces() {
     }
 }
 
+void PhysicsWorld::RefreshProxyLists() {
+    if (!proxyListsStale_) return;
+    proxyListsStale_ = false;
+    moving_.clear();
+    writeOrder_.clear();
+    for (auto& p : proxies_) {
+        if (p->isBodyProxy() || p->body != nullptr) moving_.push_back(p.get());
+        if (p->isBodyProxy() && p->kind == BodyKind::Dynamic && p->inWorld) writeOrder_.push_back(p.get());
+    }
+    // Parents first: a parent's new pose moves its children, which then take their own.
+    std::stable_sort(writeOrder_.begin(), writeOrder_.end(),
+                     [](const BodyProxy* a, const BodyProxy* b) { return a->depth < b->depth; });
+}
+
 void PhysicsWorld::CaptureStepMotion(float dt) {
-    for (auto& p : proxies_) p->TakeStepMotion(dt);
+    // Static volumes hold still from where they were placed (SyncPoses); the rest take their
+    // motion now.
+    RefreshProxyLists();
+    for (BodyProxy* p : moving_) p->TakeStepMotion(dt);
     // A trigger or part that belongs to a body moves with it.
-    for (auto& p : proxies_)
+    for (BodyProxy* p : moving_)
         if (!p->isBodyProxy() && p->body != nullptr && p->body->proxy_ != nullptr) p->ShareStepMotion(*p->body->proxy_);
 }
 
 void PhysicsWorld::WriteBack() {
-    std::vector<BodyProxy*> order;
-    for (auto& p : proxies_)
-        if (p->isBodyProxy() && p->kind == BodyKind::Dynamic && p->inWorld) order.push_back(p.get());
-    // Parents first: a parent's new pose moves its children, which then take their own.
-    std::stable_sort(order.begin(), order.end(), [](const BodyProxy* a, const BodyProxy* b) { return a->depth < b->depth; });
+    RefreshProxyLists();
+    const std::vector<BodyProxy*>& order = writeOrder_;
     for (BodyProxy* p : order) {
         const btTransform& t = p->rigid()->getWorldTransform();
         if (!Finite(t)) continue;
@@ -72,13 +91,22 @@ void PhysicsWorld::WriteBack() {
 void PhysicsWorld::Step(float dt) {
     if (!(dt > 0.0f) || !std::isfinite(dt)) return;
     SyncAll(true);
-    if (!dynamics_) return;
+    if (!dynamics_) {
+        lastStats_ = stats_;
+        stats_ = PhysicsStepStats{};
+        return;
+    }
     ApplyForces();
     CaptureStepMotion(dt);
     dynamics_->stepSimulation(dt, 0, dt);
-    boundsStale_ = false;  // the step took every awake volume's bounds
+    // The step took every awake volume's bounds.
+    for (BodyProxy* p : staleBounds_) p->boundsListed = false;
+    staleBounds_.clear();
+    staleBoundsLayers_ = 0;
     WriteBack();
     contacts_.Collect(*dispatcher_);
+    lastStats_ = stats_;
+    stats_ = PhysicsStepStats{};
     contacts_.Deliver();
 }
 

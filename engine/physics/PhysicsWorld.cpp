@@ -5,11 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/Rigidbody.h"
@@ -19,7 +18,6 @@ namespace engine::detail {
 namespace {
 
 constexpr Vector3 kDefaultGravity{0.0f, -9.81f, 0.0f};
-constexpr float kMinMass = 1e-4f;
 
 // Which proxies pair at all: the body kinds and the layer table.
 class Filter final : public btOverlapFilterCallback {
@@ -57,24 +55,6 @@ btScalar AverageRestitution(const btCollisionObject* a, const btCollisionObject*
     return (a->getRestitution() + b->getRestitution()) * 0.5f;
 }
 
-int Depth(const Transform* t) {
-    int d = 0;
-    while ((t = t->parent()) != nullptr) ++d;
-    return d;
-}
-
-// Bullet damps as v ← v (1 − d)^step; this d gives v ← v / (1 + drag × step).
-float Damping(float drag, float step) {
-    if (!(drag > 0.0f) || !(step > 0.0f)) return 0.0f;
-    if (!std::isfinite(drag)) return 1.0f;
-    return std::clamp(1.0f - std::pow(1.0f + drag * step, -1.0f / step), 0.0f, 1.0f);
-}
-
-float SafeMass(float m) {
-    if (!std::isfinite(m)) return 1.0f;
-    return std::max(m, kMinMass);
-}
-
 }  // namespace
 
 PhysicsWorld& PhysicsWorld::Get() {
@@ -91,12 +71,16 @@ PhysicsWorld::PhysicsWorld() {
 // --- registries ---------------------------------------------------------------------------------
 
 void PhysicsWorld::Register(Collider* c) {
-    colliders_.push_back(c);
+    auto entry = std::make_unique<ColliderEntry>();
+    entry->collider = c;
+    entry->serial = ++registrations_;
+    c->entry_ = entry.get();
+    colliders_.push_back(std::move(entry));
     structureDirty_ = true;
 }
 
 void PhysicsWorld::Unregister(Collider* c) {
-    std::erase(colliders_, c);
+    ColliderEntry* e = c->entry_;
     const std::uint64_t serial = c->creationSerial();
     std::erase_if(ignoredPairs_, [serial](const auto& pair) { return pair.first == serial || pair.second == serial; });
     if (auto it = standalone_.find(c); it != standalone_.end()) {
@@ -107,16 +91,26 @@ void PhysicsWorld::Unregister(Collider* c) {
     for (auto& p : proxies_)
         for (ProxyPart& part : p->parts)
             if (part.collider == c) part.collider = nullptr;
+    if (e != nullptr) {
+        Unwatch(*e);
+        if (e->listed) std::erase(listedColliders_, e);
+        if (e->owner != nullptr && e->owner->proxy_ != nullptr) std::erase(e->owner->proxy_->attached, e);
+        std::erase_if(colliders_, [e](const std::unique_ptr<ColliderEntry>& x) { return x.get() == e; });
+    }
+    c->entry_ = nullptr;
     structureDirty_ = true;
 }
 
 void PhysicsWorld::Register(Rigidbody* rb) {
     bodies_.push_back(rb);
+    rb->serial_ = ++registrations_;
     structureDirty_ = true;
 }
 
 void PhysicsWorld::Unregister(Rigidbody* rb) {
     std::erase(bodies_, rb);
+    for (auto& e : colliders_)
+        if (e->owner == rb) e->owner = nullptr;
     if (rb->proxy_ != nullptr) {
         RemoveProxy(rb->proxy_);
         rb->proxy_ = nullptr;
@@ -126,9 +120,53 @@ void PhysicsWorld::Unregister(Rigidbody* rb) {
         p->body = nullptr;
         p->kind = BodyKind::Static;
         p->filterDirty = true;
+        p->HoldStill();
+        ListInsertion(*p);
+        proxyListsStale_ = true;
     }
     activeBodies_.EraseBody(rb);
+    if (rb->settingsListed_) std::erase(listedBodies_, rb);
+    if (rb->forcesListed_) std::erase(forcedBodies_, rb);
     structureDirty_ = true;
+    jointsDirty_ = true;
+}
+
+// --- what changed -------------------------------------------------------------------------------
+
+void PhysicsWorld::ColliderChanged(Collider* c) {
+    if (c->entry_ != nullptr) ListCollider(*c->entry_);
+}
+
+void PhysicsWorld::BodyChanged(Rigidbody* rb, bool kind) {
+    ListBody(rb);
+    // A trigger that stands alone on the body takes its kind.
+    if (kind && rb->proxy_ != nullptr)
+        for (ColliderEntry* e : rb->proxy_->attached) ListCollider(*e);
+}
+
+void PhysicsWorld::ForcesQueued(Rigidbody* rb) { ListOnce(rb->forcesListed_, forcedBodies_, rb); }
+void PhysicsWorld::ListCollider(ColliderEntry& e) { ListOnce(e.listed, listedColliders_, &e); }
+void PhysicsWorld::ListBody(Rigidbody* rb) { ListOnce(rb->settingsListed_, listedBodies_, rb); }
+void PhysicsWorld::ListPose(BodyProxy& p) {
+    poseDirtyLayers_ |= p.layerBits;
+    ListOnce(p.poseListed, poseDirty_, &p);
+}
+void PhysicsWorld::ListInsertion(BodyProxy& p) { ListOnce(p.insertionListed, insertions_, &p); }
+
+void PhysicsWorld::ListStaleParts(BodyProxy& p) {
+    p.partsStale = true;
+    ListOnce(p.partsListed, staleParts_, &p);
+}
+
+void PhysicsWorld::Unlist(BodyProxy& p) {
+    if (p.poseListed) std::erase(poseDirty_, &p);
+    if (p.boundsListed) std::erase(staleBounds_, &p);
+    if (p.insertionListed) std::erase(insertions_, &p);
+    if (p.partsListed) std::erase(staleParts_, &p);
+    if (p.wakePartners) std::erase(wakeList_, &p);
+    std::erase(freshBodies_, &p);
+    p.poseListed = p.boundsListed = p.insertionListed = p.partsListed = p.wakePartners = false;
+    proxyListsStale_ = true;
 }
 
 // --- settings -----------------------------------------------------------------------------------
@@ -169,7 +207,10 @@ void PhysicsWorld::SetIgnored(Collider& a, Collider& b, bool ignore) {
     // The proxies that hold either find their pairs again.
     for (auto& p : proxies_)
         for (const ProxyPart& part : p->parts)
-            if (part.collider == &a || part.collider == &b) p->filterDirty = true;
+            if (part.collider == &a || part.collider == &b) {
+                p->filterDirty = true;
+                ListInsertion(*p);
+            }
     structureDirty_ = true;
 }
 
@@ -238,32 +279,67 @@ void PhysicsWorld::DestroyWorld() {
 }
 
 void PhysicsWorld::Reset() {
-    for (Rigidbody* rb : bodies_) rb->proxy_ = nullptr;
+    for (Rigidbody* rb : bodies_) {
+        rb->proxy_ = nullptr;
+        rb->settingsListed_ = rb->forcesListed_ = false;
+    }
     for (Joint* j : joints_) j->connected_ = false;
     DestroyWorld();
     jointRecords_.clear();
     standalone_.clear();
     proxies_.clear();
     activeBodies_.clear();
-    membership_.clear();
     contacts_.Clear();
+    // Whatever is still registered is taken in afresh. Watched transforms are gone by now.
+    for (auto& e : colliders_) {
+        ColliderEntry fresh;
+        fresh.collider = e->collider;
+        fresh.serial = e->serial;
+        *e = fresh;
+    }
+    for (auto& [transform, record] : watches_)
+        if (transform != nullptr) record->transform->RemoveWatcher(this, record.get());
+    watches_.clear();
+    pendingWatches_.clear();
+    staleBounds_.clear();
+    poseDirtyLayers_ = staleBoundsLayers_ = 0;
+    listedColliders_.clear();
+    listedBodies_.clear();
+    forcedBodies_.clear();
+    poseDirty_.clear();
+    insertions_.clear();
+    staleParts_.clear();
+    freshBodies_.clear();
+    wakeList_.clear();
+    moving_.clear();
+    writeOrder_.clear();
+    proxyListsStale_ = true;
     gravity_ = kDefaultGravity;
     std::fill(std::begin(layerTable_), std::end(layerTable_), ~0u);
     ignoredPairs_.clear();
     queriesHitTriggers = true;
     structureDirty_ = true;
+    membershipStale_ = true;
     tableDirty_ = false;
-    posesTaken_ = false;
-    boundsStale_ = false;
+    jointsDirty_ = true;
+    appliedStep_ = -1.0f;
+    stats_ = lastStats_ = PhysicsStepStats{};
 }
 
 BodyProxy* PhysicsWorld::AddProxy(std::unique_ptr<BodyProxy> proxy) {
+    BodyProxy* p = proxy.get();
     proxies_.push_back(std::move(proxy));
-    return proxies_.back().get();
+    Watch(*p->owner, *p);
+    ListInsertion(*p);
+    ListPose(*p);
+    proxyListsStale_ = true;
+    return p;
 }
 
 void PhysicsWorld::RemoveProxy(BodyProxy* proxy) {
     Withdraw(*proxy);
+    Unwatch(*proxy);
+    Unlist(*proxy);
     std::erase_if(proxies_, [proxy](const std::unique_ptr<BodyProxy>& p) { return p.get() == proxy; });
 }
 
@@ -280,15 +356,19 @@ void PhysicsWorld::Insert(BodyProxy& p) {
     }
     p.inWorld = true;
     p.filterDirty = false;
+    proxyListsStale_ = true;
+    jointsDirty_ = true;
 }
 
 void PhysicsWorld::Withdraw(BodyProxy& p) {
     DropJointsOf(&p);
+    jointsDirty_ = true;
+    ListInsertion(p);  // it comes back at the next sync
     if (!p.inWorld || !dynamics_) {
         p.inWorld = false;
         return;
     }
-    p.wakePartners = true;
+    WakePartnersOf(p);
     WakePartners();
     if (btRigidBody* rb = p.rigid()) {
         dynamics_->removeRigidBody(rb);
@@ -296,7 +376,10 @@ void PhysicsWorld::Withdraw(BodyProxy& p) {
         dynamics_->removeCollisionObject(p.object());
     }
     p.inWorld = false;
+    proxyListsStale_ = true;
 }
+
+void PhysicsWorld::WakePartnersOf(BodyProxy& p) { ListOnce(p.wakePartners, wakeList_, &p); }
 
 void PhysicsWorld::WakePartners() {
     // What rests on a collider that moves, goes or changes its pairs must not sleep on in the air.
@@ -310,310 +393,8 @@ void PhysicsWorld::WakePartners() {
         if (p0 != nullptr && p0->wakePartners) o1->activate(true);
         if (p1 != nullptr && p1->wakePartners) o0->activate(true);
     }
-    for (auto& p : proxies_) p->wakePartners = false;
-}
-
-// --- bringing the scene in ----------------------------------------------------------------------
-
-Rigidbody* PhysicsWorld::BodyFor(const Collider* c) const {
-    if (c->shape().alwaysStatic()) return nullptr;
-    for (const Transform* t = &c->transform(); t != nullptr; t = t->parent()) {
-        if (Rigidbody* rb = activeBodies_.Find(t->gameObject())) return rb;
-    }
-    return nullptr;
-}
-
-void PhysicsWorld::BuildPart(const Collider* c, const Transform& owner, ProxyPart& out) const {
-    out.collider = const_cast<Collider*>(c);
-    out.shape = c->shape();
-    out.scale = ChainScale(c->transform());
-    out.local = PoseInOwner(c->transform(), owner, out.shape.center);
-    out.layer = std::clamp(c->gameObject()->layer(), 0, 31);
-    out.friction = c->friction;
-    out.bounciness = c->bounciness;
-}
-
-void PhysicsWorld::SyncMembership() {
-    activeBodies_.clear();
-    for (Rigidbody* rb : bodies_)
-        if (IsLive(rb)) activeBodies_.Add(rb->gameObject(), rb);  // the first body of an object counts
-    activeBodies_.Seal();
-
-    for (Rigidbody* rb : bodies_) {
-        const bool live = activeBodies_.Find(rb->gameObject()) == rb;
-        if (live && rb->proxy_ == nullptr) {
-            auto proxy = std::make_unique<BodyProxy>(rb, nullptr, &rb->transform());
-            proxy->kind = rb->isKinematic ? BodyKind::Kinematic : BodyKind::Dynamic;
-            proxy->appliedMass = SafeMass(rb->mass);
-            proxy->appliedGravity = rb->useGravity;
-            rb->proxy_ = AddProxy(std::move(proxy));
-        } else if (!live && rb->proxy_ != nullptr) {
-            // Switched off: it keeps its motion for when it comes back.
-            if (btRigidBody* b = rb->proxy_->rigid()) {
-                rb->velocity_ = FromBullet(b->getLinearVelocity());
-                rb->angularVelocity_ = FromBullet(b->getAngularVelocity());
-            }
-            RemoveProxy(rb->proxy_);
-            rb->proxy_ = nullptr;
-        }
-        if (rb->proxy_ != nullptr) rb->proxy_->depth = Depth(&rb->transform());
-    }
-
-    // Every part is built afresh and every body's parts are compared once more.
-    membership_.resize(colliders_.size());
-    for (std::size_t i = 0; i < colliders_.size(); ++i) {
-        const Collider* c = colliders_[i];
-        Membership& m = membership_[i];
-        m = Membership{};
-        m.live = IsLive(c);
-        m.owner = m.live ? BodyFor(c) : nullptr;
-        m.depth = Depth(&c->transform());
-        if (const auto it = standalone_.find(c); it != standalone_.end()) m.alone = it->second;
-    }
-    for (Rigidbody* rb : bodies_)
-        if (rb->proxy_ != nullptr) rb->proxy_->partsStale = true;
-    membershipEpoch_ = Object::StructureEpoch();
-}
-
-bool PhysicsWorld::PartStands(const Collider* c, const Transform& owner, bool alone, Membership& m) {
-    const ProxyPart& part = m.part;
-    if (!m.built || m.builtAlone != alone) return false;
-    if (!(c->shape() == part.shape) || std::clamp(c->gameObject()->layer(), 0, 31) != part.layer ||
-        c->friction != part.friction || c->bounciness != part.bounciness)
-        return false;
-    const Transform& t = c->transform();
-    const std::uint64_t version = t.worldVersion();
-    if (version == m.builtVersion) return true;
-    // On its owner's own object a collider takes only the chain's scale from the transforms (its
-    // frame in the owner's is its centre, scaled): a moving body keeps its parts.
-    if (&t != &owner || !(ChainScale(t) == part.scale)) return false;
-    m.builtVersion = version;
-    return true;
-}
-
-void PhysicsWorld::SyncStructure() {
-    // Which components are live, which body each collider belongs to and how deep they sit
-    // change only with the scene's structure; shapes, settings and poses are compared every pass.
-    if (structureDirty_ || membershipEpoch_ != Object::StructureEpoch() || membership_.size() != colliders_.size())
-        SyncMembership();
-
-    for (std::size_t i = 0; i < colliders_.size(); ++i) {
-        Collider* c = colliders_[i];
-        Membership& m = membership_[i];
-        Rigidbody* owner = m.owner;
-        const bool alone = m.live && (c->isTrigger || owner == nullptr);
-        const bool inBody = m.live && !alone;
-        BodyProxy* mine = m.alone;
-        if (mine != nullptr && !alone) {
-            standalone_.erase(c);
-            RemoveProxy(mine);
-            m.alone = mine = nullptr;
-        }
-        bool changed = false;
-        if (m.live) {
-            const Transform& frame = alone ? c->transform() : owner->transform();
-            if (!PartStands(c, frame, alone, m)) {
-                BuildPart(c, frame, m.part);
-                m.built = true;
-                m.builtAlone = alone;
-                m.builtVersion = c->transform().worldVersion();
-                changed = true;
-            }
-        }
-        // The owner compares its parts again when one of them changed, joined or left.
-        if (owner != nullptr && (inBody != m.inBody || (inBody && changed))) owner->proxy_->partsStale = true;
-        m.inBody = inBody;
-        if (!alone) continue;
-        if (mine == nullptr) {
-            mine = AddProxy(std::make_unique<BodyProxy>(owner, c, &c->transform()));
-            standalone_.emplace(c, mine);
-            m.alone = mine;
-            changed = true;
-        }
-        const BodyKind kind = owner == nullptr ? BodyKind::Static
-                                               : (owner->isKinematic ? BodyKind::Kinematic : BodyKind::Dynamic);
-        if (mine->body != owner || mine->trigger != c->isTrigger || mine->kind != kind) {
-            mine->body = owner;
-            mine->trigger = c->isTrigger;
-            mine->kind = kind;
-            mine->filterDirty = true;
-            if (mine->inWorld) mine->ApplyFlags();
-        }
-        mine->depth = m.depth;
-        if (changed && (mine->parts.size() != 1 || !(mine->parts[0] == m.part))) {
-            Withdraw(*mine);
-            mine->parts.assign(1, m.part);
-            mine->Build();
-            mine->ownerMatrixKnown = false;
-            posesTaken_ = false;
-        }
-    }
-
-    bool anyStale = false;
-    for (Rigidbody* rb : bodies_) {
-        BodyProxy* p = rb->proxy_;
-        if (p == nullptr || !(p->partsStale || p->generation == 0)) continue;
-        p->partsStale = true;
-        p->wanted.clear();
-        anyStale = true;
-    }
-    if (!anyStale) return;
-    for (const Membership& m : membership_)
-        if (m.inBody && m.owner->proxy_->partsStale) m.owner->proxy_->wanted.push_back(m.part);
-    for (Rigidbody* rb : bodies_) {
-        BodyProxy* p = rb->proxy_;
-        if (p == nullptr || !p->partsStale) continue;
-        p->partsStale = false;
-        if (p->generation == 0 || p->wanted != p->parts) {
-            Withdraw(*p);
-            p->parts = p->wanted;
-            p->Build();
-            p->ownerMatrixKnown = false;
-            posesTaken_ = false;
-        }
-    }
-}
-
-void PhysicsWorld::SyncBodies() {
-    const float step = Time::fixedDeltaTime;
-    for (Rigidbody* rb : bodies_) {
-        BodyProxy* p = rb->proxy_;
-        if (p == nullptr) continue;
-        btRigidBody* b = p->rigid();
-        const BodyKind kind = rb->isKinematic ? BodyKind::Kinematic : BodyKind::Dynamic;
-        const float mass = SafeMass(rb->mass);
-        if (kind != p->kind) {
-            // Re-added, so that Bullet files it (and its pairs) under its new kind.
-            Withdraw(*p);
-            p->ApplyMass(kind, mass);
-            p->filterDirty = true;
-        } else if (mass != p->appliedMass) {
-            p->ApplyMass(kind, mass);
-        }
-        if (rb->useGravity != p->appliedGravity) {
-            p->appliedGravity = rb->useGravity;
-            if (rb->useGravity) {
-                b->setFlags(b->getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
-                b->setGravity(ToBullet(gravity_));
-            } else {
-                b->setFlags(b->getFlags() | BT_DISABLE_WORLD_GRAVITY);
-                b->setGravity(btVector3(0, 0, 0));
-            }
-        }
-        if (rb->drag != p->appliedDrag || rb->angularDrag != p->appliedAngularDrag || step != p->appliedStep) {
-            p->appliedDrag = rb->drag;
-            p->appliedAngularDrag = rb->angularDrag;
-            p->appliedStep = step;
-            b->setDamping(Damping(rb->drag, step), Damping(rb->angularDrag, step));
-        }
-    }
-    std::vector<BodyProxy*> refresh;
-    for (auto& p : proxies_) {
-        if (!p->inWorld) {
-            Insert(*p);
-        } else if (p->filterDirty || tableDirty_) {
-            // Its pairs are found again under the new kind or layer table.
-            refresh.push_back(p.get());
-            p->wakePartners = true;
-            p->filterDirty = false;
-        }
-    }
-    tableDirty_ = false;
-    if (!refresh.empty()) {
-        WakePartners();
-        for (BodyProxy* p : refresh) {
-            dynamics_->refreshBroadphaseProxy(p->object());
-            if (p->kind == BodyKind::Dynamic) p->object()->activate(true);
-        }
-    }
-    for (Rigidbody* rb : bodies_) {
-        BodyProxy* p = rb->proxy_;
-        if (p == nullptr || !p->fresh) continue;
-        p->fresh = false;
-        if (p->kind == BodyKind::Dynamic) {
-            p->rigid()->setLinearVelocity(ToBullet(rb->velocity_));
-            p->rigid()->setAngularVelocity(ToBullet(rb->angularVelocity_));
-        }
-        if (rb->sleepRequested_) p->rigid()->setActivationState(ISLAND_SLEEPING);
-        rb->sleepRequested_ = false;
-    }
-}
-
-void PhysicsWorld::SyncPoses(bool beforeStep) {
-    posesTakenAt_ = Transform::ChangeCount();
-    posesTaken_ = true;
-    bool moved = false;  // a static collider moved
-    for (auto& up : proxies_) {
-        BodyProxy& p = *up;
-        const std::uint64_t version = p.owner->worldVersion();
-        if (p.ownerMatrixKnown && version == p.ownerVersion) continue;
-        const Matrix4x4& m = p.owner->LocalToWorld();
-        p.ownerVersion = version;
-        // Compared bit for bit: cheaper than by value, and a pose that did not change is the same bits.
-        if (p.ownerMatrixKnown && std::memcmp(m.m, p.ownerMatrix.m, sizeof m.m) == 0) continue;
-        const bool placed = p.ownerMatrixKnown;
-        const btTransform t = p.BulletPose(PoseOf(*p.owner));
-        p.ownerMatrix = m;
-        p.ownerMatrixKnown = true;
-        if (!Finite(t)) continue;
-        btRigidBody* rb = p.rigid();
-        if (rb != nullptr && p.kind == BodyKind::Kinematic && placed) {
-            // A kinematic body moves: Bullet takes its velocity from the step's displacement.
-            rb->setWorldTransform(t);
-        } else if (rb != nullptr) {
-            // A jump: no velocity from it (Bullet keeps a kinematic body's old pose otherwise).
-            rb->setCenterOfMassTransform(t);
-            rb->setInterpolationWorldTransform(t);
-            if (p.kind == BodyKind::Dynamic) rb->activate(true);
-        } else {
-            p.object()->setWorldTransform(t);
-            p.object()->setInterpolationWorldTransform(t);
-            p.wakePartners = placed;
-            moved = moved || placed;
-        }
-        // The step takes the bounds of every volume that is awake itself (sleeping ones, such as
-        // static colliders, keep theirs until they are given new ones here); a query before it
-        // brings them up to date first.
-        if (!p.inWorld) continue;
-        if (beforeStep && p.object()->isActive()) {
-            boundsStale_ = true;
-        } else {
-            dynamics_->updateSingleAabb(p.object());
-        }
-    }
-    if (moved) WakePartners();
-}
-
-void PhysicsWorld::Sync() { SyncAll(false); }
-
-void PhysicsWorld::SyncAll(bool beforeStep) {
-    if (!dynamics_ && colliders_.empty() && bodies_.empty()) return;
-    EnsureWorld();
-    SyncStructure();
-    SyncBodies();
-    SyncPoses(beforeStep);
-    SyncJoints();
-    structureDirty_ = false;
-}
-
-void PhysicsWorld::SyncForFixedUpdate() {
-    if (structureDirty_ || tableDirty_ || membershipEpoch_ != Object::StructureEpoch()) {
-        SyncAll(true);
-    } else if (dynamics_ && !(posesTaken_ && posesTakenAt_ == Transform::ChangeCount())) {
-        SyncPoses(true);
-    }
-}
-
-void PhysicsWorld::SyncForQuery() {
-    if (structureDirty_ || tableDirty_) {
-        Sync();
-    } else if (dynamics_ && !(posesTaken_ && posesTakenAt_ == Transform::ChangeCount())) {
-        SyncPoses();
-    }
-    if (boundsStale_ && dynamics_) {
-        dynamics_->updateAabbs();
-        boundsStale_ = false;
-    }
+    for (BodyProxy* p : wakeList_) p->wakePartners = false;
+    wakeList_.clear();
 }
 
 }  // namespace engine::detail

@@ -2,10 +2,19 @@
 // Internal to the physics module: the Bullet world and what stands in it for the scene's
 // colliders, rigid bodies and joints. Game code uses Physics, Rigidbody and the colliders.
 //
-// The scene is brought into the world by polling (Sync): which colliders and bodies are active,
-// which body each collider belongs to, their shapes, settings and poses. Changes are found by
-// comparing with what was built, so nothing in the scene has to report them; enabling,
-// disabling, creating and destroying mark the structure for the next query as well.
+// The world is told of changes and looks only at what changed:
+//   - settings: the setters of colliders, bodies and joints put them on the world's lists;
+//   - the structure (which components are live, which body each collider belongs to, how deep
+//     they sit): registration, enabling and disabling, destroy marks and new parents mark it, and
+//     the next sync works it out again for all;
+//   - poses: the world watches the transforms of its colliders and proxies (TransformWatcher), and
+//     takes the pose of a proxy only when its transform went stale; a collider's own volume takes
+//     only its transform's chain of scales (its scale version), unless it is part of a body on an
+//     object above it, when it is built again whenever its transform went stale.
+// Lists are worked through in the order of the full passes they stand for (registration order,
+// proxies in the order they were made), so the same scene steps to the same bits. A ray cast
+// between steps brings in the poses and bounds of the proxies on the layers it asks for; the
+// rest wait for the next sync.
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -17,10 +26,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/TransformWatcher.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/BodyProxy.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/Joint.h"
+#include "engine/physics/Physics.h"
 
 namespace engine {
 class Collider;
@@ -31,7 +42,45 @@ class Rigidbody;
 
 namespace engine::detail {
 
-class PhysicsWorld {
+struct WatchRecord;
+
+// Puts an item on a list of what to look at, once: its flag says it is there.
+template <class T>
+void ListOnce(bool& listed, std::vector<T*>& list, T* item) {
+    if (listed) return;
+    listed = true;
+    list.push_back(item);
+}
+
+// What the world keeps of one collider.
+struct ColliderEntry {
+    Collider* collider = nullptr;
+    std::uint64_t serial = 0;  // registration order
+    // As of the last structure pass.
+    bool live = false;
+    Rigidbody* owner = nullptr;
+    int depth = 0;
+    bool nested = false;  // part of a body on an object above its own
+    BodyProxy* alone = nullptr;  // its own proxy, while it stands alone (see standalone_)
+    bool inBody = false;         // among its owner's parts
+    // The part as last built, in its own frame or its owner's.
+    bool built = false;
+    bool builtAlone = false;
+    ProxyPart part;
+    bool listed = false;           // on the world's list of colliders to look at
+    WatchRecord* watch = nullptr;  // its transform's, while it is live
+};
+
+// A transform the world watches, and what stands on it.
+struct WatchRecord {
+    Transform* transform = nullptr;
+    std::vector<BodyProxy*> proxies;        // whose owner it is
+    std::vector<ColliderEntry*> colliders;  // on its object
+    std::uint64_t scaleVersion = 0;         // as last seen
+    bool pending = false;                   // went stale since it was last read
+};
+
+class PhysicsWorld final : public TransformWatcher {
 public:
     static PhysicsWorld& Get();
 
@@ -41,12 +90,22 @@ public:
     void Unregister(Rigidbody* rb);
     void Register(Joint* j);
     void Unregister(Joint* j);
+    // A component joined or left the world, or the layer table or an ignored pair changed (a
+    // query between steps brings in everything then).
     void MarkStructureDirty() { structureDirty_ = true; }
+    // Whether a physics component is live, or which body a collider belongs to, may have changed.
+    void MarkMembershipStale() { membershipStale_ = true; }
+    // Settings changed (the setters).
+    void ColliderChanged(Collider* c);
+    void BodyChanged(Rigidbody* rb, bool kind);
+    void JointChanged() { jointsDirty_ = true; }
+    void ForcesQueued(Rigidbody* rb);
 
     // Everything: activity, membership, shapes, settings, poses, joints.
     void Sync();
-    // Poses only, unless the structure is marked (for queries between steps).
-    void SyncForQuery();
+    // Poses only, unless the structure is marked (for queries between steps): the poses and
+    // bounds of what a query on these layers can meet.
+    void SyncForQuery(std::uint32_t layers);
     // Before the fixed step's FixedUpdate: kinematic bodies follow their transforms, and what
     // joined or left the scene is brought in; settings and shapes wait for the step's own Sync.
     void SyncForFixedUpdate();
@@ -71,19 +130,32 @@ public:
     // Null until something joined the world.
     btDiscreteDynamicsWorld* dynamics() { return dynamics_.get(); }
 
+    // What the last step looked at, counted since the step before it.
+    const PhysicsStepStats& lastStepStats() const { return lastStats_; }
+
+    void OnTransformChanged(Transform& transform, void* cookie) override;
+    void OnTransformDestroyed(Transform& transform, void* cookie) override;
+
 private:
     PhysicsWorld();
     struct JointRecord;
 
     void EnsureWorld();
     void DestroyWorld();
+    // Takes the news of the watched transforms: poses to take, volumes to build again.
+    void TakeNews();
     void SyncStructure();
-    // Liveness, owning bodies and depths, redone when the scene's structure moved on.
+    // Liveness, owning bodies and depths of everything, when the structure was marked.
     void SyncMembership();
+    void SyncCollider(ColliderEntry& e);
+    void SyncBodyParts();
     void SyncBodies();
+    void SyncInsertions();
     // Before a step, the volumes' bounds are left to the step.
     void SyncAll(bool beforeStep);
-    void SyncPoses(bool beforeStep = false);
+    // The poses of the listed proxies on these layers (all of them by default).
+    void SyncPoses(bool beforeStep = false, std::uint32_t layers = kAllLayers);
+    static constexpr std::uint32_t kAllLayers = ~0u;
     void SyncJoints();
     void ApplyForces();
     void CaptureStepMotion(float dt);
@@ -97,16 +169,31 @@ private:
     void Insert(BodyProxy& p);
     void Withdraw(BodyProxy& p);
     void DropJointsOf(const BodyProxy* p);
-    // Wakes the bodies touching proxies marked wakePartners, and clears the marks.
+    // Wakes what touches the proxies on the wake list, and empties it.
     void WakePartners();
+    void WakePartnersOf(BodyProxy& p);
     void DropJoint(JointRecord& r);
     void CreateConstraint(JointRecord& r, BodyProxy& a, BodyProxy* b);
     Rigidbody* BodyFor(const Collider* c) const;
     void BuildPart(const Collider* c, const Transform& owner, ProxyPart& out) const;
-    struct Membership;
-    // Whether building the collider's part again (in `owner`'s frame) gives the part built last.
-    static bool PartStands(const Collider* c, const Transform& owner, bool alone, Membership& m);
-    void ApplyBodySettings(BodyProxy& p, float dt);
+
+    // The lists of what to look at.
+    void ListCollider(ColliderEntry& e);
+    void ListBody(Rigidbody* rb);
+    void ListPose(BodyProxy& p);
+    // To be inserted or to have its pairs found again (see SyncInsertions).
+    void ListInsertion(BodyProxy& p);
+    void ListStaleParts(BodyProxy& p);
+    void Unlist(BodyProxy& p);
+    // Watching transforms.
+    void Watch(Transform& t, BodyProxy& p);
+    void Watch(Transform& t, ColliderEntry& e);
+    void Unwatch(BodyProxy& p);
+    void Unwatch(ColliderEntry& e);
+    WatchRecord& RecordOf(Transform& t);
+    void DropRecordIfEmpty(WatchRecord* r);
+    // The proxies that step with motion of their own, and the order dynamic bodies write back in.
+    void RefreshProxyLists();
 
     // Bullet, created when first needed.
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
@@ -116,12 +203,14 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
     std::unique_ptr<btOverlapFilterCallback> filter_;
 
-    // The scene's physics components, in creation order.
-    std::vector<Collider*> colliders_;
+    // The scene's physics components, in registration order.
+    std::vector<std::unique_ptr<ColliderEntry>> colliders_;
     std::vector<Rigidbody*> bodies_;
     std::vector<Joint*> joints_;
+    std::uint64_t registrations_ = 0;
     // Proxies in the order they were made (the order they join Bullet's world).
     std::vector<std::unique_ptr<BodyProxy>> proxies_;
+    std::uint64_t proxiesMade_ = 0;
     std::unordered_map<const Collider*, BodyProxy*> standalone_;
     // Each object's body that counts (its first live one), remade at every structure pass: a
     // sorted array, so that a pass allocates nothing once it has room.
@@ -151,37 +240,47 @@ private:
         std::vector<Entry> entries_;
     };
     BodiesByObject activeBodies_;
-    // Per entry of colliders_: as of the last membership pass, and the part last built.
-    struct Membership {
-        bool live = false;
-        Rigidbody* owner = nullptr;
-        int depth = 0;
-        BodyProxy* alone = nullptr;  // its own proxy, while it stands alone (see standalone_)
-        bool inBody = false;         // it was among its owner's parts at the last pass
-        // The part as last built, in its own frame or its owner's, and its transform's version
-        // then (what the part takes from the transforms stands while that does).
-        bool built = false;
-        bool builtAlone = false;
-        std::uint64_t builtVersion = 0;
-        ProxyPart part;
-    };
-    std::vector<Membership> membership_;
-    std::uint64_t membershipEpoch_ = 0;
     std::vector<std::unique_ptr<JointRecord>> jointRecords_;
     ContactTracker contacts_;
+
+    // What changed: colliders, bodies and proxies to look at, and the watched transforms.
+    std::vector<ColliderEntry*> listedColliders_;
+    std::vector<Rigidbody*> listedBodies_;
+    std::vector<Rigidbody*> forcedBodies_;
+    std::vector<BodyProxy*> poseDirty_;
+    std::vector<BodyProxy*> insertions_;
+    std::vector<BodyProxy*> staleParts_;
+    std::vector<BodyProxy*> freshBodies_;
+    std::vector<BodyProxy*> wakeList_;
+    std::unordered_map<const Transform*, std::unique_ptr<WatchRecord>> watches_;
+    std::vector<WatchRecord*> pendingWatches_;
+    std::vector<BodyProxy*> staleBounds_;
+    // The layers of the proxies on poseDirty_ and staleBounds_ (or more): a query on none of
+    // them has nothing to bring in.
+    std::uint32_t poseDirtyLayers_ = 0;
+    std::uint32_t staleBoundsLayers_ = 0;
+    // Room the lists are worked through in, kept from one sync to the next.
+    std::vector<WatchRecord*> newsScratch_;
+    std::vector<BodyProxy*> posesScratch_;
+    // Body proxies and the singles that move with a body; dynamic bodies parents first.
+    std::vector<BodyProxy*> moving_;
+    std::vector<BodyProxy*> writeOrder_;
+    bool proxyListsStale_ = true;
 
     Vector3 gravity_;
     std::uint32_t layerTable_[32];
     // Creation serials of ignoring colliders, the lower first.
     std::set<std::pair<std::uint64_t, std::uint64_t>> ignoredPairs_;
     bool structureDirty_ = true;
+    bool membershipStale_ = true;
     bool tableDirty_ = false;
-    // Transform::ChangeCount when SyncPoses last took every pose: while it stands, no pose can
-    // differ from what the proxies hold.
-    std::uint64_t posesTakenAt_ = 0;
-    bool posesTaken_ = false;
-    // Poses were given to awake volumes whose bounds were left for the next step.
-    bool boundsStale_ = false;
+    bool jointsDirty_ = true;
+    float appliedStep_ = -1.0f;
+    // Object::StructureEpoch at the last full sync: before a fixed step's FixedUpdate everything
+    // is synced when the scene's structure moved on since.
+    std::uint64_t syncedEpoch_ = 0;
+    PhysicsStepStats stats_;
+    PhysicsStepStats lastStats_;
 };
 
 // A joint as built: its rest frames survive rebuilds of the bodies, so limits stay measured

@@ -19,7 +19,7 @@ public:
     ColliderShape shape() const override {
         ColliderShape s;
         s.type = ColliderShape::Type::Plane;
-        s.center = center;
+        s.center = center();
         return s;
     }
 };

@@ -20,18 +20,51 @@ Rigidbody::Rigidbody() { detail::PhysicsWorld::Get().Register(this); }
 
 Rigidbody::Rigidbody(const Rigidbody& other)
     : Component(other),
-      mass(other.mass),
-      drag(other.drag),
-      angularDrag(other.angularDrag),
-      useGravity(other.useGravity),
-      isKinematic(other.isKinematic) {
+      mass_(other.mass_),
+      drag_(other.drag_),
+      angularDrag_(other.angularDrag_),
+      useGravity_(other.useGravity_),
+      isKinematic_(other.isKinematic_) {
     detail::PhysicsWorld::Get().Register(this);
+}
+
+void Rigidbody::SettingsChanged(bool kind) { detail::PhysicsWorld::Get().BodyChanged(this, kind); }
+
+void Rigidbody::SetMass(float mass) {
+    if (mass == mass_) return;
+    mass_ = mass;
+    SettingsChanged(false);
+}
+
+void Rigidbody::SetDrag(float drag) {
+    if (drag == drag_) return;
+    drag_ = drag;
+    SettingsChanged(false);
+}
+
+void Rigidbody::SetAngularDrag(float angularDrag) {
+    if (angularDrag == angularDrag_) return;
+    angularDrag_ = angularDrag;
+    SettingsChanged(false);
+}
+
+void Rigidbody::SetUseGravity(bool useGravity) {
+    if (useGravity == useGravity_) return;
+    useGravity_ = useGravity;
+    SettingsChanged(false);
+}
+
+void Rigidbody::SetKinematic(bool kinematic) {
+    if (kinematic == isKinematic_) return;
+    isKinematic_ = kinematic;
+    SettingsChanged(true);
 }
 
 Rigidbody::~Rigidbody() { detail::PhysicsWorld::Get().Unregister(this); }
 
 void Rigidbody::OnEnable() { detail::PhysicsWorld::Get().MarkStructureDirty(); }
 void Rigidbody::OnDisable() { detail::PhysicsWorld::Get().MarkStructureDirty(); }
+void Rigidbody::OnStructureChanged() { detail::PhysicsWorld::Get().MarkMembershipStale(); }
 
 Vector3 Rigidbody::velocity() const {
     if (proxy_ != nullptr && proxy_->rigid() != nullptr) return detail::FromBullet(proxy_->rigid()->getLinearVelocity());
@@ -88,6 +121,7 @@ bool Rigidbody::Queue(const PendingForce& f) {
         return false;
     }
     pending_.push_back(f);
+    detail::PhysicsWorld::Get().ForcesQueued(this);
     return true;
 }
 

@@ -8,8 +8,9 @@
 // moved with over the last step, and it keeps that velocity when switched to dynamic. Setting
 // the transform of a dynamic body moves (teleports) it.
 //
-// Settings are plain fields, applied at the next fixed step. Forces collect until the next
-// step and are used up by it.
+// Settings are applied at the next fixed step; their setters tell the physics world, which looks
+// only at the bodies that changed. Forces collect until the next step and are used up by it.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -36,12 +37,17 @@ public:
     ~Rigidbody() override;
 
     // Kilograms; values below 1e-4 count as 1e-4, values that are not finite numbers as 1.
-    float mass = 1.0f;
+    float mass() const { return mass_; }
+    void SetMass(float mass);
     // Share of linear and angular velocity lost per second, as v ← v / (1 + drag × step).
-    float drag = 0.0f;
-    float angularDrag = 0.05f;
-    bool useGravity = true;
-    bool isKinematic = false;
+    float drag() const { return drag_; }
+    void SetDrag(float drag);
+    float angularDrag() const { return angularDrag_; }
+    void SetAngularDrag(float angularDrag);
+    bool useGravity() const { return useGravity_; }
+    void SetUseGravity(bool useGravity);
+    bool isKinematic() const { return isKinematic_; }
+    void SetKinematic(bool kinematic);
 
     Vector3 velocity() const;
     void SetVelocity(const Vector3& v);
@@ -75,6 +81,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnStructureChanged() override;
 
 private:
     friend class detail::PhysicsWorld;
@@ -88,6 +95,13 @@ private:
     };
     bool Queue(const PendingForce& f);
     void SetMotion(const Vector3& v, bool angular);
+    void SettingsChanged(bool kind);
+
+    float mass_ = 1.0f;
+    float drag_ = 0.0f;
+    float angularDrag_ = 0.05f;
+    bool useGravity_ = true;
+    bool isKinematic_ = false;
 
     // Motion while the body is not in the physics world (before its first step, or switched off).
     Vector3 velocity_{};
@@ -95,6 +109,10 @@ private:
     bool sleepRequested_ = false;
     std::vector<PendingForce> pending_;
     detail::BodyProxy* proxy_ = nullptr;
+    // The physics world's bookkeeping: registration order, and which of its lists hold the body.
+    std::uint64_t serial_ = 0;
+    bool settingsListed_ = false;
+    bool forcesListed_ = false;
 };
 
 }  // namespace engine

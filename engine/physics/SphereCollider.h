@@ -10,15 +10,23 @@ public:
     SphereCollider() = default;
     SphereCollider(const SphereCollider&) = default;
 
-    float radius = 0.5f;
+    float radius() const { return radius_; }
+    void SetRadius(float radius) {
+        if (radius == radius_) return;
+        radius_ = radius;
+        ShapeChanged();
+    }
 
     ColliderShape shape() const override {
         ColliderShape s;
         s.type = ColliderShape::Type::Sphere;
-        s.center = center;
-        s.radius = radius;
+        s.center = center();
+        s.radius = radius_;
         return s;
     }
+
+private:
+    float radius_ = 0.5f;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/render/FontLibrary.h"
 #include "engine/render/LensFlare.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/QualitySettings.h"
@@ -32,6 +33,7 @@ public:
         ScreenDrawList::Current().Clear();
         WorldSpriteBatch::Current().Clear();
         TextRasterizer::Reset();
+        FontLibrary::ResetLookup();
         MeshRenderer::drawnLastFrame = 0;
     }
 };

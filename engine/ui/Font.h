@@ -1,6 +1,7 @@
 #pragma once
-// A TrueType face for the UI and the text overlay, rendered with SDL2_ttf into glyph atlases
-// (engine Textures: white, coverage in alpha). Works headless: TrueType rendering needs no window.
+// A TrueType face for the UI and the text overlay, drawn with the engine's font library
+// (engine/render/FontLibrary.h, which also says where the faces are) into glyph atlases (engine
+// Textures: white, coverage in alpha). Works headless: TrueType drawing needs no window.
 //
 // Sizes are pixel sizes. Glyphs are measured and rasterised on first use per size; a glyph's
 // bitmap goes into the font's atlas pages (1024 x 1024, a new page when one is full).
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "engine/math/Vector2.h"
+#include "engine/render/FontLibrary.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/ShelfPacker.h"
 
@@ -40,19 +42,16 @@ public:
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
-    // The face in `directory` with this file name, opened once and shared.
-    static std::shared_ptr<Font> Load(const std::string& fileName);
-    static std::shared_ptr<Font> Default();
-    static std::shared_ptr<Font> DefaultBold();
-    static std::shared_ptr<Font> DefaultMonospace();
-    // Where faces are looked for.
-    static inline std::string directory = "/usr/share/fonts/truetype/dejavu";
-    static constexpr const char* kDefaultFile = "DejaVuSans.ttf";
-    static constexpr const char* kBoldFile = "DejaVuSans-Bold.ttf";
-    static constexpr const char* kMonospaceFile = "DejaVuSansMono.ttf";
-    // Closes every face and forgets the atlases; the directory goes back to the system one.
+    // The face of a style, opened once and shared.
+    static std::shared_ptr<Font> Of(FontStyle style);
+    static std::shared_ptr<Font> Default() { return Of(FontStyle::Regular); }
+    static std::shared_ptr<Font> DefaultBold() { return Of(FontStyle::Bold); }
+    static std::shared_ptr<Font> DefaultMonospace() { return Of(FontStyle::Monospace); }
+    // Closes every face and forgets the atlases.
     static void Reset();
 
+    // The face's file, and its name.
+    const std::string& path() const { return path_; }
     const std::string& fileName() const { return fileName_; }
     // False when the face could not be opened: nothing draws, measures are estimates.
     bool available() const { return available_; }
@@ -67,11 +66,12 @@ public:
     const std::vector<std::shared_ptr<Texture>>& pages() const { return pages_; }
 
 private:
-    explicit Font(std::string fileName);
+    explicit Font(std::string path);
     struct Size;
     Size& SizeAt(int pixelSize);
     void Rasterise(Size& size, char32_t codepoint, GlyphInfo& glyph);
 
+    std::string path_;
     std::string fileName_;
     bool available_ = false;
     std::map<int, std::unique_ptr<Size>> sizes_;

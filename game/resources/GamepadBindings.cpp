@@ -11,7 +11,7 @@ namespace R = RideTexts;
 
 // Left stick steers, the right stick steers finely; right trigger or A is the gas, left trigger or
 // B the brake; X lifts the front wheel, Y sounds the horn, the shoulder buttons look aside.
-// Controller names as the engine reports them (engine/input/GameControllers.h).
+// Controller names as the engine reports them (engine/input/ControllerNames.h).
 constexpr GamepadBinding kRows[] = {
     {R::kSteerAxis, "Horizontal", K::Axis},
     {R::kFineSteerAxis, "RightHorizontal", K::Axis},

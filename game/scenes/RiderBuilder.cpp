@@ -102,37 +102,37 @@ void AddDrawing(Object& owner, int index, bool onEnd, const std::vector<std::sha
 void AddBody(Object& bone, const RiderBoneRow& row) {
     const float length = (row.tip - row.joint).Magnitude();
     auto* collider = bone.AddComponent<engine::CapsuleCollider>();
-    collider->radius = row.radius;
-    collider->height = length > 2.0f * row.radius ? length : 2.0f * row.radius;
-    collider->direction = 1;
-    collider->center = {0.0f, length * 0.5f, 0.0f};
+    collider->SetRadius(row.radius);
+    collider->SetHeight(length > 2.0f * row.radius ? length : 2.0f * row.radius);
+    collider->SetDirection(1);
+    collider->SetCenter({0.0f, length * 0.5f, 0.0f});
     auto* body = bone.AddComponent<engine::Rigidbody>();
-    body->mass = row.mass;
+    body->SetMass(row.mass);
     // Animated until the first crash.
-    body->isKinematic = true;
+    body->SetKinematic(true);
 }
 
 void AddJoint(Object& bone, const RiderBoneRow& row, engine::Rigidbody* parentBody) {
     if (row.jointKind == RiderJointKind::None || parentBody == nullptr) return;
     if (row.jointKind == RiderJointKind::Cone) {
         auto* joint = bone.AddComponent<engine::ConeTwistJoint>();
-        joint->connectedBody = parentBody;
-        joint->axis = Vector3::Up();
-        joint->swingAxis = Vector3::Right();
-        joint->swingLimit1 = row.limit1;
-        joint->swingLimit2 = row.limit2;
-        joint->twistLimit = row.limit3;
+        joint->SetConnectedBody(parentBody);
+        joint->SetAxis(Vector3::Up());
+        joint->SetSwingAxis(Vector3::Right());
+        joint->SetSwingLimit1(row.limit1);
+        joint->SetSwingLimit2(row.limit2);
+        joint->SetTwistLimit(row.limit3);
         return;
     }
     // A hinge bends in the plane of the bone and its parent.
     const RiderBoneRow& parent = RiderFigure::Bones()[static_cast<std::size_t>(row.parent)];
     const Vector3 bend = Vector3::Cross(parent.tip - parent.joint, row.tip - row.joint);
     auto* joint = bone.AddComponent<engine::HingeJoint>();
-    joint->connectedBody = parentBody;
-    joint->axis = Quaternion::Inverse(BoneFrame(row).rotation) * bend.Normalized();
-    joint->useLimits = true;
-    joint->minAngle = row.limit1;
-    joint->maxAngle = row.limit2;
+    joint->SetConnectedBody(parentBody);
+    joint->SetAxis(Quaternion::Inverse(BoneFrame(row).rotation) * bend.Normalized());
+    joint->SetUseLimits(true);
+    joint->SetMinAngle(row.limit1);
+    joint->SetMaxAngle(row.limit2);
 }
 
 Transform* MountPoint(Object& bike, const char* name, const Vector3& position) {

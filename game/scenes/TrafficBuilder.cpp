@@ -105,11 +105,11 @@ void TrafficBuilder::BuildVehicle(engine::Object& root, const TrafficTemplateRow
 
     // The body the bike hits and the oncoming vehicles' rays pass: moved by its driver.
     auto* body = root.AddComponent<engine::Rigidbody>();
-    body->isKinematic = true;
-    body->useGravity = false;
+    body->SetKinematic(true);
+    body->SetUseGravity(false);
     auto* collider = root.AddComponent<engine::BoxCollider>();
-    collider->size = {row.width, row.height, row.length};
-    collider->center = {0.0f, row.height * 0.5f, 0.0f};
+    collider->SetSize({row.width, row.height, row.length});
+    collider->SetCenter({0.0f, row.height * 0.5f, 0.0f});
 
     engine::Object* bodyPart = AddPart(root, WorldTexts::kBodyPart, {0.0f, 0.0f, 0.0f});
     if (materials) Draw(*bodyPart, VehicleMeshes::Body(row), {m.carBody, m.carGlass, m.carTrim});

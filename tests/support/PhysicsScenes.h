@@ -22,8 +22,8 @@ enum class BodyType { None, Kinematic, Dynamic };
 inline engine::Rigidbody* AddBody(engine::Object* o, BodyType type, float mass = 1.0f) {
     if (type == BodyType::None) return nullptr;
     auto* rb = o->AddComponent<engine::Rigidbody>();
-    rb->isKinematic = type == BodyType::Kinematic;
-    rb->mass = mass;
+    rb->SetKinematic(type == BodyType::Kinematic);
+    rb->SetMass(mass);
     return rb;
 }
 
@@ -35,8 +35,8 @@ inline engine::Object* MakeBox(const std::string& name, const engine::Vector3& p
     o->transform().SetPosition(position);
     o->SetLayer(layer);
     auto* box = o->AddComponent<engine::BoxCollider>();
-    box->size = size;
-    box->isTrigger = trigger;
+    box->SetSize(size);
+    box->SetTrigger(trigger);
     AddBody(o, body);
     return o;
 }
@@ -52,7 +52,7 @@ struct Ragdoll {
     std::vector<engine::Joint*> joints;
 
     void SetKinematic(bool kinematic) const {
-        for (engine::Rigidbody* rb : bones) rb->isKinematic = kinematic;
+        for (engine::Rigidbody* rb : bones) rb->SetKinematic(kinematic);
     }
 };
 
@@ -104,44 +104,44 @@ inline Ragdoll BuildRagdoll(engine::Transform* parent, const engine::Vector3& lo
         switch (bone.shape) {
             case Shape::Box: {
                 auto* c = o->AddComponent<engine::BoxCollider>();
-                c->size = bone.size;
-                c->center = bone.center;
+                c->SetSize(bone.size);
+                c->SetCenter(bone.center);
                 break;
             }
             case Shape::Sphere: {
                 auto* c = o->AddComponent<engine::SphereCollider>();
-                c->radius = bone.size.x;
-                c->center = bone.center;
+                c->SetRadius(bone.size.x);
+                c->SetCenter(bone.center);
                 break;
             }
             case Shape::CapsuleX:
             case Shape::CapsuleY: {
                 auto* c = o->AddComponent<engine::CapsuleCollider>();
-                c->radius = bone.size.x;
-                c->height = bone.size.y;
-                c->direction = bone.shape == Shape::CapsuleX ? 0 : 1;
-                c->center = bone.center;
+                c->SetRadius(bone.size.x);
+                c->SetHeight(bone.size.y);
+                c->SetDirection(bone.shape == Shape::CapsuleX ? 0 : 1);
+                c->SetCenter(bone.center);
                 break;
             }
         }
         engine::Rigidbody* rb = AddBody(o, BodyType::Kinematic, bone.mass);
-        rb->angularDrag = 2.0f;
+        rb->SetAngularDrag(2.0f);
         if (bone.joint == Kind::Cone) {
             auto* j = o->AddComponent<engine::ConeTwistJoint>();
-            j->connectedBody = r.bones[bone.parent];
-            j->axis = bone.axis;
-            j->swingAxis = bone.swingAxis;
-            j->swingLimit1 = bone.a;
-            j->swingLimit2 = bone.b;
-            j->twistLimit = bone.c;
+            j->SetConnectedBody(r.bones[bone.parent]);
+            j->SetAxis(bone.axis);
+            j->SetSwingAxis(bone.swingAxis);
+            j->SetSwingLimit1(bone.a);
+            j->SetSwingLimit2(bone.b);
+            j->SetTwistLimit(bone.c);
             r.joints.push_back(j);
         } else if (bone.joint == Kind::Hinge) {
             auto* j = o->AddComponent<engine::HingeJoint>();
-            j->connectedBody = r.bones[bone.parent];
-            j->axis = bone.axis;
-            j->useLimits = true;
-            j->minAngle = bone.a;
-            j->maxAngle = bone.b;
+            j->SetConnectedBody(r.bones[bone.parent]);
+            j->SetAxis(bone.axis);
+            j->SetUseLimits(true);
+            j->SetMinAngle(bone.a);
+            j->SetMaxAngle(bone.b);
             r.joints.push_back(j);
         }
         r.bones.push_back(rb);
@@ -168,8 +168,8 @@ inline Bike BuildBike(const engine::Vector3& position) {
     bike.object->SetLayer(kBikeLayer);
     bike.object->transform().SetPosition(position);
     auto* box = bike.object->AddComponent<engine::BoxCollider>();
-    box->size = {0.3f, 0.8f, 1.8f};
-    box->center = {0, 0.4f, 0};
+    box->SetSize({0.3f, 0.8f, 1.8f});
+    box->SetCenter({0, 0.4f, 0});
     AddBody(bike.object, BodyType::Kinematic, 150.0f);
     bike.trigger = MakeBox("BikeTrigger", position + engine::Vector3{0, 0.6f, 0}, {1.0f, 1.2f, 2.2f}, BodyType::None,
                            true, kBikeLayer, &bike.object->transform());

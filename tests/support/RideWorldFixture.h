@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/resources/RideTexts.h"
+#include "game/resources/RideTypes.h"
 #include "game/ride/bike/BikeController.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GameFixture.h"
@@ -26,14 +27,15 @@ protected:
     static game::BikeController* MakeBike(float x = 0.0f, float z = 0.0f) {
         engine::Object* object = engine::Object::Create("Bike");
         object->SetTag(game::RideTexts::kPlayerTag);
+        object->SetLayer(game::kBikeBodyLayer);  // where the ride's bike lies, and the traffic looks
         object->transform().SetPosition({x, 0.0f, z});
         auto* bike = object->AddComponent<game::BikeController>();
         bike->SetEnabled(false);
         // The body the traffic's rays meet: as wide as the bike's half width says, a rider high.
         auto* body = object->AddComponent<engine::BoxCollider>();
-        body->isTrigger = true;
-        body->size = {2.0f * bike->halfWidth, kBikeBodyHeight, kBikeBodyLength};
-        body->center = {0.0f, kBikeBodyHeight * 0.5f, 0.0f};
+        body->SetTrigger(true);
+        body->SetSize({2.0f * bike->halfWidth, kBikeBodyHeight, kBikeBodyLength});
+        body->SetCenter({0.0f, kBikeBodyHeight * 0.5f, 0.0f});
         return bike;
     }
 

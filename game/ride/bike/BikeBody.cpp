@@ -14,8 +14,8 @@ namespace {
 
 void SizeBox(engine::BoxCollider& box, const BikeController& bike) {
     // The front length reaches from the origin to the front wheel; the tail reaches as far back.
-    box.size = {2.0f * bike.halfWidth, BikeBody::kHeight, 2.0f * bike.frontLength};
-    box.center = {0.0f, BikeBody::kHeight * 0.5f, 0.0f};
+    box.SetSize({2.0f * bike.halfWidth, BikeBody::kHeight, 2.0f * bike.frontLength});
+    box.SetCenter({0.0f, BikeBody::kHeight * 0.5f, 0.0f});
 }
 
 }  // namespace
@@ -27,8 +27,8 @@ engine::Object* BikeBody::Build(BikeController& bike) {
 
     auto* body = root.GetComponent<engine::Rigidbody>();
     if (!body) body = root.AddComponent<engine::Rigidbody>();
-    body->isKinematic = true;
-    body->useGravity = false;
+    body->SetKinematic(true);
+    body->SetUseGravity(false);
     if (!root.GetComponent<engine::BoxCollider>()) SizeBox(*root.AddComponent<engine::BoxCollider>(), bike);
 
     if (engine::Transform* existing = root.transform().Find(BikeRideTexts::kTriggerVolumeName)) return existing->gameObject();
@@ -38,7 +38,7 @@ engine::Object* BikeBody::Build(BikeController& bike) {
     trigger->SetLayer(kBikeTriggerLayer);
     auto* volume = trigger->AddComponent<engine::BoxCollider>();
     SizeBox(*volume, bike);
-    volume->isTrigger = true;
+    volume->SetTrigger(true);
     return trigger;
 }
 

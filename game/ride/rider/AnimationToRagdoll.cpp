@@ -97,7 +97,7 @@ void AnimationToRagdoll::KeepBonesOutOfTheBikeVolumes() {
 void AnimationToRagdoll::SetAnimated(bool animated) {
     isAnimated = animated;
     for (const auto& bone : bones) {
-        if (engine::Rigidbody* body = bone.Get()) body->isKinematic = animated;
+        if (engine::Rigidbody* body = bone.Get()) body->SetKinematic(animated);
     }
     if (engine::Animator* a = animator.Get()) a->SetEnabled(animated);
     if (!animated) return;

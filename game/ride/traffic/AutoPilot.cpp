@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <cstdio>
 #include <utility>
 
 #include "engine/core/Random.h"
@@ -34,8 +35,8 @@ constexpr float kRadToDeg = 57.29578f;
 const engine::Vector3 kParkedPosition{0.0f, 0.0f, -5000.0f};
 // Sideways offset of the outer two of the three rays an oncoming vehicle looks ahead with.
 constexpr float kRayOffset = 1.5f;
-// Room for a player volume that trails its transform by a step (a trigger on a moving body).
-constexpr float kSlack = 1.0f;
+// The layers the bike's volumes lie on (BikeBody puts the player's body and trigger there).
+constexpr std::int32_t kBikeLayers = (1 << kBikeBodyLayer) | (1 << kBikeTriggerLayer);
 // Close-overtake window.
 constexpr float kOvertakeBehind = -2.0f;
 constexpr float kOvertakeSideMargin = 1.0f;
@@ -305,77 +306,24 @@ void AutoPilot::MoveSideways(float dt) {
 void AutoPilot::ScanAheadForBike() {
     const engine::Vector3 eye = transform().position() + engine::Vector3::Up() * heightAboveGround;
     const float length = 2.0f * raycastDistance;
-    // Rays that pass far from every player collider cannot meet one: they are not cast (most
-    // vehicles are far from the bike most of the time, and then not even their rays are laid out).
-    const std::vector<PlayerReach>& reach = PlayerReaches();
-    if (!MayReachPlayer(eye, std::fabs(length) + kRayOffset, reach)) return;
     const engine::Vector3 forward = transform().Forward();
     const engine::Vector3 right = transform().Right();
     for (const float offset : {0.0f, kRayOffset, -kRayOffset}) {
-        const engine::Vector3 origin = eye + right * offset;
-        if (!MayReachPlayer(origin, forward, length, reach)) continue;
-        if (RayMeetsPlayer(origin, forward, length)) {
+        if (RayMeetsPlayer(eye + right * offset, forward, length)) {
             PlayHorn();
             isFlashingHeadlights = true;
         }
     }
 }
 
-const std::vector<AutoPilot::PlayerReach>& AutoPilot::PlayerReaches() {
-    // Which colliders the player objects have is looked up again only when objects, their tags,
-    // their components or what is active change; where they are is taken at every scan, as the
-    // bike moves between them (each collider keeps its sphere while its transform stands still).
-    struct Found {
-        std::uint64_t epoch = 0;
-        std::vector<engine::Ref<engine::Collider>> colliders;
-    };
-    static Found found;
-    if (found.epoch != engine::Object::StructureEpoch()) {
-        found.epoch = engine::Object::StructureEpoch();
-        found.colliders.clear();
-        for (const engine::Object* player : engine::Object::FindGameObjectsWithTag(RideTexts::kPlayerTag)) {
-            for (const auto& component : player->components()) {
-                if (auto* c = dynamic_cast<engine::Collider*>(component.get())) found.colliders.emplace_back(c);
-            }
-        }
-    }
-    static std::vector<PlayerReach> reach;
-    reach.clear();
-    for (const engine::Ref<engine::Collider>& collider : found.colliders) {
-        const engine::Collider* c = collider.Get();
-        if (c == nullptr || c->isDestroyRequested()) continue;
-        PlayerReach r;
-        c->WorldBoundingSphere(r.centre, r.radius);
-        reach.push_back(r);
-    }
-    return reach;
-}
-
-bool AutoPilot::MayReachPlayer(const engine::Vector3& origin, float within, const std::vector<PlayerReach>& reach) {
-    for (const PlayerReach& r : reach) {
-        // Wider than the ray test by far more than its rounding, so this never says no where
-        // one of the rays would say yes (and a value that is not a number says yes).
-        const float bound = (within + std::fabs(r.radius + kSlack)) * 1.001f + 1.0f;
-        if (!((r.centre - origin).SqrMagnitude() > bound * bound)) return true;
-    }
-    return false;
-}
-
-bool AutoPilot::MayReachPlayer(const engine::Vector3& origin, const engine::Vector3& dir, float length,
-                               const std::vector<PlayerReach>& reach) {
-    for (const PlayerReach& r : reach) {
-        const engine::Vector3 to = r.centre - origin;
-        const float along = std::clamp(engine::Vector3::Dot(to, dir), 0.0f, length);
-        const float room = r.radius + kSlack;
-        if ((to - dir * along).SqrMagnitude() <= room * room) return true;
-    }
-    return false;
-}
-
 bool AutoPilot::RayMeetsPlayer(const engine::Vector3& origin, const engine::Vector3& dir, float length) const {
-    // Every collider along the ray: other traffic in between does not hide the bike.
-    for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(origin, dir, length)) {
-        if (hit.collider && hit.collider->gameObject()->CompareTag(RideTexts::kPlayerTag)) return true;
+    // Every collider along the ray on the bike's layers: other traffic in between neither hides
+    // the bike nor is asked for.
+    for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(origin, dir, length, kBikeLayers)) {
+        if (hit.collider && hit.collider->gameObject()->CompareTag(RideTexts::kPlayerTag)) {
+            std::fprintf(stderr, "RAYHIT %d %d %.3f %.3f %s\n", engine::Time::frameCount, trafficIndex, origin.x, origin.z, hit.collider->gameObject()->name().c_str());
+            return true;
+        }
     }
     return false;
 }

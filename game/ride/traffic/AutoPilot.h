@@ -147,18 +147,6 @@ private:
     void PlaceShadow();
     // Whether a ray from origin along dir within length meets the player's bike.
     bool RayMeetsPlayer(const engine::Vector3& origin, const engine::Vector3& dir, float length) const;
-    // Where the player's colliders are now, each as a sphere that holds it.
-    struct PlayerReach {
-        engine::Vector3 centre;
-        float radius = 0.0f;
-    };
-    static const std::vector<PlayerReach>& PlayerReaches();
-    // Whether the ray (`dir` of unit length) passes near enough to one of them to meet it.
-    static bool MayReachPlayer(const engine::Vector3& origin, const engine::Vector3& dir, float length,
-                               const std::vector<PlayerReach>& reach);
-    // Whether any of them comes near enough to a ball of radius `within` around origin for a ray
-    // inside the ball to meet it.
-    static bool MayReachPlayer(const engine::Vector3& origin, float within, const std::vector<PlayerReach>& reach);
     void StopHorn();
     static bool EffectsMuted();
 };

@@ -44,9 +44,9 @@ Object* Gate(const char* name, const engine::Color& banner, Object& parent) {
     gate->SetActive(false);
     gate->transform().SetParent(&parent.transform(), false);
     auto* volume = gate->AddComponent<engine::BoxCollider>();
-    volume->isTrigger = true;
-    volume->size = G::kTriggerSize;
-    volume->center = G::kTriggerCenter;
+    volume->SetTrigger(true);
+    volume->SetSize(G::kTriggerSize);
+    volume->SetCenter(G::kTriggerCenter);
     for (const float x : {-G::kPostX, G::kPostX}) Box(*gate, "Post", {x, G::kPostSize.y * 0.5f, 0.0f}, G::kPostSize, G::kPostColor);
     Box(*gate, "Banner", {0.0f, G::kBannerY, 0.0f}, G::kBannerSize, banner, true);
     return gate;

@@ -547,3 +547,58 @@ TEST_F(LifecycleTest, ExceptionInACallbackIsLoggedAndTheFrameGoesOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// Hears what a module that mirrors components (physics) listens for beside the callbacks.
+class StructureProbe final : public engine::Component {
+public:
+    int structure = 0;
+    int layer = 0;
+
+protected:
+    void OnStructureChanged() override { ++structure; }
+    void OnLayerChanged() override { ++layer; }
+};
+
+TEST_F(LifecycleTest, AComponentHearsWhenItsStandingOrItsLayerMayHaveChanged) {
+    Object* root = Object::Create("Root");
+    Object* holder = Object::Create("Holder");
+    holder->transform().SetParent(&root->transform());
+    Object* elsewhere = Object::Create("Elsewhere");
+    auto* probe = holder->AddComponent<StructureProbe>();
+    struct Row {
+        const char* what;
+        std::function<void()> change;
+        int structure, layer;
+    };
+    const Row rows[] = {
+        {"disabled", [&] { probe->SetEnabled(false); }, 1, 0},
+        {"disabled again: no change", [&] { probe->SetEnabled(false); }, 0, 0},
+        {"enabled", [&] { probe->SetEnabled(true); }, 1, 0},
+        {"an object above it switched off", [&] { root->SetActive(false); }, 1, 0},
+        {"its object switched off under an inactive one", [&] { holder->SetActive(false); }, 0, 0},
+        {"both switched on",
+         [&] {
+             root->SetActive(true);
+             holder->SetActive(true);
+         },
+         1, 0},
+        {"the object above moved under another", [&] { root->transform().SetParent(&elsewhere->transform()); }, 1, 0},
+        {"an unrelated object moved under another",
+         [&] { Object::Create("Other")->transform().SetParent(&elsewhere->transform()); }, 0, 0},
+        {"its object's layer changed", [&] { holder->SetLayer(3); }, 0, 1},
+        {"its object's layer set as it is", [&] { holder->SetLayer(3); }, 0, 0},
+        {"an object above it changed layer", [&] { root->SetLayer(4); }, 0, 0},
+        {"marked to be destroyed with the object above", [&] { Object::Destroy(root); }, 1, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const int structure = probe->structure, layer = probe->layer;
+        row.change();
+        EXPECT_EQ(probe->structure - structure, row.structure);
+        EXPECT_EQ(probe->layer - layer, row.layer);
+    }
+}
+
+}  // namespace

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/core/TransformWatcher.h"
 #include "engine/math/Quaternion.h"
 #include "engine/ui/RectTransform.h"
 #include "support/EngineFixture.h"
@@ -353,6 +355,116 @@ TEST_F(TransformCacheTest, AWorldVersionMovesWheneverItsPoseMayHave) {
                 }
             }
         }
+    }
+}
+
+// A watcher hears of every change that may have moved a watched transform, once until it reads
+// the transform again, and never of a change that cannot have moved it.
+class RecordingWatcher final : public engine::TransformWatcher {
+public:
+    void OnTransformChanged(Transform&, void* cookie) override { ++heard[static_cast<int*>(cookie) - slots]; }
+    void OnTransformDestroyed(Transform&, void* cookie) override { ++gone[static_cast<int*>(cookie) - slots]; }
+    int slots[3] = {};
+    int heard[3] = {};
+    int gone[3] = {};
+};
+
+TEST_F(TransformCacheTest, AWatcherHearsOnceOfEveryChangeUntilItReadsAgain) {
+    Transform& root = Make("root");
+    Transform& mid = Make("mid");
+    Transform& leaf = Make("leaf");
+    Transform& other = Make("other");
+    ASSERT_TRUE(mid.SetParent(&root, false));
+    ASSERT_TRUE(leaf.SetParent(&mid, false));
+    RecordingWatcher w;
+    Transform* const watched[] = {&mid, &leaf, &other};
+    for (int i = 0; i < 3; ++i) {
+        watched[i]->AddWatcher(&w, &w.slots[i]);
+        watched[i]->worldVersion();  // read: its next change is heard of
+    }
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        int heard[3];  // mid, leaf, other
+        bool read;     // the watcher reads its transforms afterwards
+    };
+    const std::vector<Step> steps = {
+        {"the leaf turned", [&] { leaf.SetLocalEulerAngles({0, 30, 0}); }, {0, 1, 0}, false},
+        {"the leaf turned again, unread", [&] { leaf.SetLocalEulerAngles({0, 60, 0}); }, {0, 0, 0}, true},
+        {"the root moved", [&] { root.SetLocalPosition({1, 0, 0}); }, {1, 1, 0}, true},
+        {"the root read by someone else, then moved",
+         [&] {
+             root.position();
+             root.SetLocalPosition({2, 0, 0});
+         },
+         {1, 1, 0}, false},
+        {"the leaf read by someone else, then scaled",
+         [&] {
+             leaf.position();
+             leaf.SetLocalScale({2, 2, 2});
+         },
+         {0, 1, 0}, true},
+        {"other put under the leaf", [&] { ASSERT_TRUE(other.SetParent(&leaf, false)); }, {0, 0, 1}, true},
+        {"mid scaled: everything below it heard", [&] { mid.SetLocalScale({3, 3, 3}); }, {1, 1, 1}, true},
+        {"an unwatched transform moved", [&] { Make("far").SetLocalPosition({9, 9, 9}); }, {0, 0, 0}, true},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        const RecordingWatcher before = w;
+        s.change();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(w.heard[i] - before.heard[i], s.heard[i]) << watched[i]->gameObject()->name();
+        if (s.read) {
+            for (Transform* t : watched) t->worldVersion();
+        }
+    }
+    // A watch that ended hears nothing more; one that goes with its transform says so.
+    leaf.RemoveWatcher(&w, &w.slots[1]);
+    root.SetLocalPosition({5, 0, 0});
+    EXPECT_EQ(w.heard[1], 5);
+    Object::Destroy(other.gameObject());
+    engine::Engine::Reset();
+    EXPECT_EQ(w.gone[2], 1);
+    EXPECT_EQ(w.gone[1], 0);
+}
+
+// The scale version moves with a local scale of the transform or of one above it and with a new
+// parent, and with nothing else.
+TEST_F(TransformCacheTest, AScaleVersionMovesOnlyWithTheChainsScales) {
+    Transform& root = Make("root");
+    Transform& mid = Make("mid");
+    Transform& leaf = Make("leaf");
+    Transform& elsewhere = Make("elsewhere");
+    ASSERT_TRUE(mid.SetParent(&root, false));
+    ASSERT_TRUE(leaf.SetParent(&mid, false));
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool moves;
+    };
+    const std::vector<Step> steps = {
+        {"the root moved and turned",
+         [&] {
+             root.SetLocalPosition({1, 2, 3});
+             root.SetLocalEulerAngles({0, 45, 0});
+         },
+         false},
+        {"the leaf placed in the world", [&] { leaf.SetPosition({0, 5, 0}); }, false},
+        {"the root scaled", [&] { root.SetLocalScale({2, 1, 1}); }, true},
+        {"mid scaled to what it was", [&] { mid.SetLocalScale(mid.localScale()); }, true},
+        {"the leaf scaled", [&] { leaf.SetLocalScale({1, 3, 1}); }, true},
+        {"another transform scaled", [&] { elsewhere.SetLocalScale({4, 4, 4}); }, false},
+        {"mid moved under another parent", [&] { ASSERT_TRUE(mid.SetParent(&elsewhere, false)); }, true},
+        {"the new parent scaled", [&] { elsewhere.SetLocalScale({1, 1, 1}); }, true},
+        {"the old root scaled", [&] { root.SetLocalScale({7, 7, 7}); }, false},
+    };
+    std::uint64_t seen = leaf.scaleVersion();
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.change();
+        const std::uint64_t now = leaf.scaleVersion();
+        EXPECT_EQ(now != seen, s.moves);
+        seen = now;
     }
 }
 

@@ -1,6 +1,7 @@
-// Colliders have plain fields and no setters, so the physics world finds their edits itself and
-// keeps what it built while nothing changed. Every edit made after the world took a collider in
-// (to its volume, its settings, its object's layer or a transform above it) must show in the
+// The physics world keeps what it built and looks again only where it is told of a change: by a
+// collider's setters, its object's layer, a transform it watches going stale, or the structure
+// moving. Every edit made after the world took a collider in (to its volume, its settings, its
+// object's layer, a transform above it or the collider's place in the scene) must show in the
 // world at the next sync, whether the collider stands alone, sits on its body's object or on a
 // child of it.
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/ui/RectTransform.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -41,19 +43,19 @@ Scene Build() {
     s.ground = engine::Object::Create("Ground");
     s.ground->transform().SetParent(&s.stand->transform(), false);
     s.groundBox = s.ground->AddComponent<engine::BoxCollider>();
-    s.groundBox->size = {10.0f, 1.0f, 10.0f};
+    s.groundBox->SetSize({10.0f, 1.0f, 10.0f});
     engine::Object* ball = engine::Object::Create("Ball");
     ball->transform().SetPosition({3.0f, 2.0f, 0.0f});
-    ball->AddComponent<engine::SphereCollider>()->radius = 0.25f;
-    ball->GetComponent<engine::SphereCollider>()->bounciness = 1.0f;
+    ball->AddComponent<engine::SphereCollider>()->SetRadius(0.25f);
+    ball->GetComponent<engine::SphereCollider>()->SetBounciness(1.0f);
     s.ball = ball->AddComponent<engine::Rigidbody>();
     engine::Object* brick = engine::Object::Create("Brick");
     brick->transform().SetPosition({-3.0f, 0.75f, 0.0f});
-    brick->AddComponent<engine::BoxCollider>()->size = {0.5f, 0.5f, 0.5f};
+    brick->AddComponent<engine::BoxCollider>()->SetSize({0.5f, 0.5f, 0.5f});
     s.brick = brick->AddComponent<engine::Rigidbody>();
     s.body = engine::Object::Create("Body");
     s.body->transform().SetPosition({20.0f, 0.0f, 0.0f});
-    s.body->AddComponent<engine::Rigidbody>()->isKinematic = true;
+    s.body->AddComponent<engine::Rigidbody>()->SetKinematic(true);
     s.bodyBox = s.body->AddComponent<engine::BoxCollider>();
     s.arm = engine::Object::Create("Arm");
     s.arm->transform().SetParent(&s.body->transform(), false);
@@ -118,8 +120,8 @@ TEST_F(ColliderEditsTest, EveryEditShowsAtTheNextSync) {
         float tolerance = 0.01f;
     } rows[] = {
         {"nothing changes", [](Scene&) {}, TopAt(0, 0), 0.5f},
-        {"the ground grows", [](Scene& s) { s.groundBox->size = {10, 3, 10}; }, TopAt(0, 0), 1.5f},
-        {"the ground's centre rises", [](Scene& s) { s.groundBox->center = {0, 1, 0}; }, TopAt(0, 0),
+        {"the ground grows", [](Scene& s) { s.groundBox->SetSize({10, 3, 10}); }, TopAt(0, 0), 1.5f},
+        {"the ground's centre rises", [](Scene& s) { s.groundBox->SetCenter({0, 1, 0}); }, TopAt(0, 0),
          1.5f},
         {"the ground's stand is stretched",
          [](Scene& s) { s.stand->transform().SetLocalScale({1, 2, 1}); },
@@ -135,29 +137,29 @@ TEST_F(ColliderEditsTest, EveryEditShowsAtTheNextSync) {
          },
          TopAt(0, 0),
          3.5f},
-        {"the ground turns into a trigger", [](Scene& s) { s.groundBox->isTrigger = true; },
+        {"the ground turns into a trigger", [](Scene& s) { s.groundBox->SetTrigger(true); },
          SolidTopAt(0, 0), kMiss},
         {"the ground's object changes layer", [](Scene& s) { s.ground->SetLayer(5); },
          [](const Scene&) { return Top(0, 0, 1 << 5); }, 0.5f},
         {"the ground's friction is left", [](Scene&) {}, Slide, 5.0f - 0.6f * 9.81f * 0.5f, 0.3f},
-        {"the ground loses its friction", [](Scene& s) { s.groundBox->friction = 0.0f; }, Slide,
+        {"the ground loses its friction", [](Scene& s) { s.groundBox->SetFriction(0.0f); }, Slide,
          5.0f - 0.3f * 9.81f * 0.5f, 0.3f},
         {"the ground's bounciness is left", [](Scene&) {}, Rebound, 1.06f, 0.25f},
-        {"the ground bounces fully", [](Scene& s) { s.groundBox->bounciness = 1.0f; }, Rebound, 2.0f, 0.25f},
-        {"the body's box grows", [](Scene& s) { s.bodyBox->size = {3, 3, 3}; }, TopAt(20, 0), 1.5f},
-        {"the body's box centre rises", [](Scene& s) { s.bodyBox->center = {0, 1, 0}; },
+        {"the ground bounces fully", [](Scene& s) { s.groundBox->SetBounciness(1.0f); }, Rebound, 2.0f, 0.25f},
+        {"the body's box grows", [](Scene& s) { s.bodyBox->SetSize({3, 3, 3}); }, TopAt(20, 0), 1.5f},
+        {"the body's box centre rises", [](Scene& s) { s.bodyBox->SetCenter({0, 1, 0}); },
          TopAt(20, 0), 1.5f},
         {"the body is scaled", [](Scene& s) { s.body->transform().SetLocalScale({2, 2, 2}); },
          TopAt(20, 0), 1.0f},
         {"the body rises", [](Scene& s) { s.body->transform().SetPosition({20, 2, 0}); },
          TopAt(20, 0), 2.5f},
-        {"the body's box turns into a trigger", [](Scene& s) { s.bodyBox->isTrigger = true; },
+        {"the body's box turns into a trigger", [](Scene& s) { s.bodyBox->SetTrigger(true); },
          SolidTopAt(20, 0), kMiss},
         {"the body's box is a trigger for a while, then solid again",
          [](Scene& s) {
-             s.bodyBox->isTrigger = true;
+             s.bodyBox->SetTrigger(true);
              engine::Physics::SyncTransforms();
-             s.bodyBox->isTrigger = false;
+             s.bodyBox->SetTrigger(false);
          },
          SolidTopAt(20, 0), 0.5f},
         {"the arm rises on the body", [](Scene& s) { s.arm->transform().SetLocalPosition({0, 1, 2}); },
@@ -168,15 +170,36 @@ TEST_F(ColliderEditsTest, EveryEditShowsAtTheNextSync) {
              s.arm->transform().SetLocalPosition({0, -2, 2});
          },
          TopAt(20, 2), 0.5f},
-        {"the arm's box turns into a trigger", [](Scene& s) { s.armBox->isTrigger = true; },
+        {"the arm's box turns into a trigger", [](Scene& s) { s.armBox->SetTrigger(true); },
          TopAt(20, 2), 0.5f},
-        {"the arm's box grows", [](Scene& s) { s.armBox->size = {2, 2, 2}; }, TopAt(20, 2), 1.0f},
-        {"the capsule lies down along x", [](Scene& s) { s.capsule->direction = 0; }, TopAt(40, 0),
+        {"the arm's box grows", [](Scene& s) { s.armBox->SetSize({2, 2, 2}); }, TopAt(20, 2), 1.0f},
+        {"the arm moves to a body standing higher",
+         [](Scene& s) {
+             engine::Object* other = engine::Object::Create("Other body");
+             other->transform().SetPosition({30.0f, 1.0f, 0.0f});
+             other->AddComponent<engine::Rigidbody>()->SetKinematic(true);
+             s.arm->transform().SetParent(&other->transform(), false);
+         },
+         TopAt(30, 2), 1.5f},
+        {"the arm's body is switched off: the arm stands alone where it is",
+         [](Scene& s) { s.body->GetComponent<engine::Rigidbody>()->SetEnabled(false); }, TopAt(20, 2), 0.5f},
+        {"the ground is switched off", [](Scene& s) { s.ground->SetActive(false); }, TopAt(0, 0), kMiss},
+        {"the ground's object takes a rect transform in place of its transform",
+         [](Scene& s) { s.ground->AddComponent<engine::RectTransform>(); }, TopAt(0, 0), 0.5f},
+        {"the body's object takes a rect transform, then rises",
+         [](Scene& s) {
+             s.body->AddComponent<engine::RectTransform>();
+             engine::Physics::SyncTransforms();
+             s.body->transform().SetPosition({20, 2, 0});
+         },
+         TopAt(20, 0), 2.5f},
+        {"the ground's stand is switched off", [](Scene& s) { s.stand->SetActive(false); }, TopAt(0, 0), kMiss},
+        {"the capsule lies down along x", [](Scene& s) { s.capsule->SetDirection(0); }, TopAt(40, 0),
          0.5f},
-        {"the capsule grows taller", [](Scene& s) { s.capsule->height = 4; }, TopAt(40, 0), 2.0f},
-        {"the capsule grows thicker", [](Scene& s) { s.capsule->radius = 1.5f; }, TopAt(40, 0),
+        {"the capsule grows taller", [](Scene& s) { s.capsule->SetHeight(4); }, TopAt(40, 0), 2.0f},
+        {"the capsule grows thicker", [](Scene& s) { s.capsule->SetRadius(1.5f); }, TopAt(40, 0),
          1.5f},
-        {"the sphere grows", [](Scene& s) { s.sphere->radius = 2; }, TopAt(60, 0), 2.0f},
+        {"the sphere grows", [](Scene& s) { s.sphere->SetRadius(2); }, TopAt(60, 0), 2.0f},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);

@@ -32,10 +32,10 @@ protected:
         Object* o = Object::Create("Bar");
         o->transform().SetPosition(at);
         auto* box = o->AddComponent<engine::BoxCollider>();
-        box->size = {0.1f, 1.0f, 0.1f};
-        box->center = {0, -0.5f, 0};
+        box->SetSize({0.1f, 1.0f, 0.1f});
+        box->SetCenter({0, -0.5f, 0});
         auto* rb = o->AddComponent<Rigidbody>();
-        rb->angularDrag = 0.0f;
+        rb->SetAngularDrag(0.0f);
         return rb;
     }
     void SetUp() override {
@@ -58,10 +58,10 @@ TEST_F(JointTest, AHingeTurnsOnlyAboutItsAxisAndStopsAtItsLimits) {
         engine::Physics::SetGravity({0, 0, 0});
         Rigidbody* bar = Bar({0, 5, 0});
         auto* hinge = bar->gameObject()->AddComponent<engine::HingeJoint>();
-        hinge->axis = {0, 0, 1};
-        hinge->useLimits = true;
-        hinge->minAngle = -30.0f;
-        hinge->maxAngle = 60.0f;
+        hinge->SetAxis({0, 0, 1});
+        hinge->SetUseLimits(true);
+        hinge->SetMinAngle(-30.0f);
+        hinge->SetMaxAngle(60.0f);
         HeadlessDriver::Step(kStep);
         ASSERT_TRUE(hinge->isConnected());
         bar->SetAngularVelocity({1.0f, 0.5f, tc.spin});  // the off-axis part is taken out
@@ -97,11 +97,11 @@ TEST_F(JointTest, AConeTwistJointKeepsSwingAndTwistWithinTheirLimits) {
         engine::Physics::SetGravity({0, 0, 0});
         Rigidbody* bar = Bar({0, 5, 0});
         auto* cone = bar->gameObject()->AddComponent<engine::ConeTwistJoint>();
-        cone->axis = {0, -1, 0};
-        cone->swingAxis = {0, 0, 1};
-        cone->swingLimit1 = 20.0f;
-        cone->swingLimit2 = 45.0f;
-        cone->twistLimit = 10.0f;
+        cone->SetAxis({0, -1, 0});
+        cone->SetSwingAxis({0, 0, 1});
+        cone->SetSwingLimit1(20.0f);
+        cone->SetSwingLimit2(45.0f);
+        cone->SetTwistLimit(10.0f);
         HeadlessDriver::Step(kStep);
         bar->SetAngularVelocity(tc.spin);
         float widest = 0.0f;
@@ -116,11 +116,11 @@ TEST_F(JointTest, AConeTwistJointKeepsSwingAndTwistWithinTheirLimits) {
 TEST_F(JointTest, AJointToAnotherBodyHoldsThemTogetherAndTheyDoNotCollide) {
     engine::Physics::SetGravity({0, -9.81f, 0});
     Rigidbody* upper = Bar({0, 5, 0});
-    upper->isKinematic = true;
+    upper->SetKinematic(true);
     Rigidbody* lower = Bar({0, 4.2f, 0});  // overlaps the upper bar by 0.2
     auto* hinge = lower->gameObject()->AddComponent<engine::HingeJoint>();
-    hinge->connectedBody = upper;
-    hinge->axis = {1, 0, 0};
+    hinge->SetConnectedBody(upper);
+    hinge->SetAxis({1, 0, 0});
     HeadlessDriver::Step(kStep);
     lower->SetAngularVelocity({3, 0, 0});
     for (int i = 0; i < 200; ++i) {

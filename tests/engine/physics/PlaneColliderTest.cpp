@@ -30,7 +30,7 @@ protected:
         Object* o = Object::Create("Ground");
         o->transform().SetPosition({0.0f, surface + 1.5f, 0.0f});
         auto* plane = o->AddComponent<PlaneCollider>();
-        plane->center = {0.0f, -1.5f, 0.0f};
+        plane->SetCenter({0.0f, -1.5f, 0.0f});
         testsupport::AddBody(o, body);
         return plane;
     }
@@ -49,7 +49,7 @@ TEST_F(PlaneColliderTest, WhatFallsComesToRestOnItsTopWhereverItLands) {
     const auto sphere = [](const Vector3& at) {
         Object* o = Object::Create("Ball");
         o->transform().SetPosition(at);
-        o->AddComponent<engine::SphereCollider>()->radius = 0.3f;
+        o->AddComponent<engine::SphereCollider>()->SetRadius(0.3f);
         testsupport::AddBody(o, BodyType::Dynamic);
         return o;
     };
@@ -57,9 +57,9 @@ TEST_F(PlaneColliderTest, WhatFallsComesToRestOnItsTopWhereverItLands) {
         Object* o = Object::Create("Bone");
         o->transform().SetPosition(at);
         auto* c = o->AddComponent<engine::CapsuleCollider>();
-        c->radius = 0.1f;
-        c->height = 0.8f;
-        c->direction = 0;  // lying along x
+        c->SetRadius(0.1f);
+        c->SetHeight(0.8f);
+        c->SetDirection(0);  // lying along x
         testsupport::AddBody(o, BodyType::Dynamic);
         return o;
     };

@@ -28,9 +28,9 @@ float Energy(const std::vector<Rigidbody*>& bones) {
     for (const Rigidbody* rb : bones) {
         const Vector3 w = engine::Quaternion::Inverse(rb->inertiaTensorWorldRotation()) * rb->angularVelocity();
         const Vector3 inertia = rb->inertiaTensor();
-        e += 0.5f * rb->mass * rb->velocity().SqrMagnitude();
+        e += 0.5f * rb->mass() * rb->velocity().SqrMagnitude();
         e += 0.5f * (inertia.x * w.x * w.x + inertia.y * w.y * w.y + inertia.z * w.z * w.z);
-        e += rb->mass * 9.81f * rb->worldCenterOfMass().y;
+        e += rb->mass() * 9.81f * rb->worldCenterOfMass().y;
     }
     return e;
 }

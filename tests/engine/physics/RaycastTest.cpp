@@ -1,6 +1,7 @@
 // Ray casts through several colliders: every hit, nearest first, masked by layer and by trigger.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -38,7 +39,7 @@ protected:
         Object* ball = Object::Create("Forty");
         ball->SetLayer(1);
         ball->transform().SetPosition({0, 0, 40});
-        ball->AddComponent<engine::SphereCollider>()->radius = 1.0f;
+        ball->AddComponent<engine::SphereCollider>()->SetRadius(1.0f);
         testsupport::AddBody(ball, BodyType::Dynamic);
         MakeBox("Twenty", {0, 0, 20}, {2, 2, 1}, BodyType::None, true, 2);
     }
@@ -146,7 +147,7 @@ TEST_F(RaycastTest, EachColliderOfABodyIsItsOwnHit) {
     MakeBox("Cab", {0, 0, 4}, {2, 2, 1}, BodyType::None, false, 0, &truck->transform());
     MakeBox("Trailer", {0, 0, 8}, {2, 2, 4}, BodyType::None, false, 0, &truck->transform());
     auto* own = truck->AddComponent<engine::BoxCollider>();
-    own->center = {0, 0, 14};
+    own->SetCenter({0, 0, 14});
     const auto hits = Physics::RaycastAll({0, 0, 0}, {0, 0, 1});
     EXPECT_EQ(Names(hits), (Strings{"Cab", "Trailer", "Truck"}));
     for (const RaycastHit& h : hits) EXPECT_EQ(h.rigidbody, truck->GetComponent<engine::Rigidbody>());
@@ -159,13 +160,17 @@ TEST_F(RaycastTest, EachColliderOfABodyIsItsOwnHit) {
 class MoveThenCast : public engine::Component {
 public:
     Vector3 next;
+    std::int32_t mask = Physics::AllLayers;
+    std::function<void()> beforeCast;  // in the fixed step, before it casts
     std::vector<std::string> seen;
 
 protected:
     void Update() override { transform().SetPosition(next); }
     void FixedUpdate() override {
+        if (beforeCast) beforeCast();
         RaycastHit hit;
-        seen.push_back(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit) ? hit.collider->gameObject()->name() : "");
+        seen.push_back(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 1000.0f, mask) ? hit.collider->gameObject()->name()
+                                                                                  : "");
     }
 };
 
@@ -191,6 +196,44 @@ TEST_F(RaycastTest, CastsInAFixedStepSeeWhatMovedInTheFrameBefore) {
     }
 }
 
+TEST_F(RaycastTest, ACastOnSomeLayersSeesWhatMovedOnThemAndTheNextCastTheRest) {
+    // Thirty (layer 3) is moved in Update, Ten (layer 1) in the fixed step just before a cast that
+    // asks only for some layers; a cast on every layer follows the step. Each sees every pose of
+    // then on the layers it asks for.
+    Object* thirty = Object::Find("Thirty");
+    Object* ten = Object::Find("Ten");  // layer 1, static
+    auto* mover = thirty->AddComponent<MoveThenCast>();
+    engine::HeadlessDriver::Step(0.02f);
+    struct Case {
+        const char* what;
+        Vector3 thirtyTo, tenTo;
+        std::int32_t mask;
+        std::string first;       // under the mask
+        Strings all;             // a cast on every layer afterwards
+    };
+    const Case cases[] = {
+        {"its own layer: it is seen where it went", {0, 0, 5}, {0, 0, 10}, 1 << 3, "Thirty",
+         {"Thirty", "Ten", "Twenty", "Forty"}},
+        {"another layer: the static moved aside is not met", {0, 0, 30}, {9, 0, 10}, 1 << 1, "Forty",
+         {"Twenty", "Thirty", "Forty"}},
+        {"a layer of neither: the rest are seen after", {0, 0, 2}, {0, 0, 50}, 1 << 2, "Twenty",
+         {"Thirty", "Twenty", "Forty", "Ten"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        mover->next = c.thirtyTo;
+        mover->mask = c.mask;
+        mover->beforeCast = nullptr;
+        mover->seen.clear();
+        engine::HeadlessDriver::Step(0.02f);  // Update moves Thirty
+        mover->beforeCast = [ten, to = c.tenTo] { ten->transform().SetPosition(to); };
+        engine::HeadlessDriver::Step(0.02f);  // the fixed step moves Ten and casts
+        ASSERT_FALSE(mover->seen.empty());
+        EXPECT_EQ(mover->seen.back(), c.first);
+        EXPECT_EQ(Names(Physics::RaycastAll({0, 0, 0}, {0, 0, 1})), c.all);
+    }
+}
+
 TEST_F(RaycastTest, ACollidersBodyAndTriggerFlagAreTakenAtEveryStep) {
     // Neither moving a collider to another body nor flipping its trigger flag enables or
     // disables anything: the next step must still see both.
@@ -211,7 +254,7 @@ TEST_F(RaycastTest, ACollidersBodyAndTriggerFlagAreTakenAtEveryStep) {
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
     EXPECT_EQ(hit.rigidbody, towBody);
 
-    cab->GetComponent<engine::BoxCollider>()->isTrigger = true;
+    cab->GetComponent<engine::BoxCollider>()->SetTrigger(true);
     engine::HeadlessDriver::Step(0.02f);
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, std::numeric_limits<float>::infinity(),
                                   Physics::AllLayers, TriggerQuery::Ignore));

@@ -33,7 +33,7 @@ protected:
     Rigidbody* Body(const Vector3& at, float mass, BodyType type = BodyType::Dynamic) {
         Object* o = MakeBox("Body", at, {1, 1, 1}, type);
         Rigidbody* rb = o->GetComponent<Rigidbody>();
-        rb->mass = mass;
+        rb->SetMass(mass);
         return rb;
     }
 };
@@ -111,8 +111,8 @@ TEST_F(RigidbodyTest, GravityAndDragShapeTheFall) {
         SCOPED_TRACE(tc.drag);
         testsupport::ResetEngineState();
         Rigidbody* rb = Body({0, 100, 0}, 3.0f);
-        rb->useGravity = tc.useGravity;
-        rb->drag = tc.drag;
+        rb->SetUseGravity(tc.useGravity);
+        rb->SetDrag(tc.drag);
         HeadlessDriver::RunFrames(50, kStep);  // one second
         float v = 0.0f;
         // Each step: drag on the velocity so far, then gravity.
@@ -135,7 +135,7 @@ TEST_F(RigidbodyTest, AKinematicBodyFollowsItsTransformAndKeepsItsSpeedWhenRelea
         EXPECT_FLOAT_EQ(rb->transform().position().x, 0.0f);
     }
     EXPECT_NEAR(rb->velocity().z, 8.0f, 1e-3f);
-    rb->isKinematic = false;
+    rb->SetKinematic(false);
     HeadlessDriver::RunFrames(25, kStep);
     EXPECT_NEAR(rb->velocity().z, 8.0f, 1e-3f);
     EXPECT_NEAR(rb->transform().position().z, 1.6f + 8.0f * 0.5f, 0.01f);
@@ -184,7 +184,7 @@ TEST_F(RigidbodyTest, ValuesThatAreNotNumbersAreRefusedAndTheWorldStaysSound) {
     rb->SetVelocity({0, nan, 0});
     rb->AddExplosionForce(nan, {0, 0, 0}, 5.0f);
     EXPECT_EQ(warnings, 4);
-    rb->mass = nan;
+    rb->SetMass(nan);
     HeadlessDriver::RunFrames(10, kStep);
     const Vector3 p = rb->transform().position();
     EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));

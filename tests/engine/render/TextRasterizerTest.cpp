@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/FontLibrary.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -20,7 +21,7 @@ TEST_F(TextRasterizerTest, AMissingFontDrawsNothingAndWarnsOnce) {
         if (type == engine::LogType::Warning) ++warnings;
     });
     engine::Log::echoToStderr = false;
-    TextRasterizer::fontPathOverride = "/nonexistent/NoSuchFont.ttf";
+    engine::FontLibrary::folderOverride = "/nonexistent";
     for (int frame = 0; frame < 3; ++frame) {
         const auto r = TextRasterizer::Render("SPEED 120", 32 + frame);
         EXPECT_EQ(r.texture, nullptr);
@@ -30,7 +31,7 @@ TEST_F(TextRasterizerTest, AMissingFontDrawsNothingAndWarnsOnce) {
     // After a reset the default font is found again.
     engine::Engine::Reset();
     const auto r = TextRasterizer::Render("SPEED 120\nkm/h", 32, engine::TextAlignment::Center);
-    ASSERT_NE(r.texture, nullptr) << "the DejaVu font is missing at " << TextRasterizer::FontPath();
+    ASSERT_NE(r.texture, nullptr) << "the DejaVu font is missing at " << engine::FontLibrary::PathOf(engine::FontStyle::Regular);
     EXPECT_EQ(r.lines, 2);
     EXPECT_GE(r.texture->height(), 2 * r.lineHeight - 2);
     // Glyphs are white with coverage in alpha: somewhere opaque, somewhere clear.

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/ScreenDrawList.h"
+#include "engine/render/FontLibrary.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/TextLayout.h"
 #include "support/UiFixture.h"
@@ -157,7 +158,7 @@ TEST_F(TextTest, MissingFontWarnsOnceMeasuresAndDrawsNothing) {
     engine::Log::Subscribe([&](const std::string& text, const std::string&, engine::LogType type) {
         if (type == engine::LogType::Warning) warnings.push_back(text);
     });
-    Font::directory = "/nonexistent-fonts";
+    engine::FontLibrary::folderOverride = "/nonexistent-fonts";
     engine::Canvas* canvas = MakeCanvas();
     std::vector<engine::Text*> texts;
     for (int i = 0; i < 3; ++i) {

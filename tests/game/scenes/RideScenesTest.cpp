@@ -133,7 +133,7 @@ TEST_F(RideScenesTest, EveryCatalogueBikeHasATemplateAtThePathTheRulesSpawnItFro
         const engine::Collider* volume = nullptr;
         for (const engine::Transform* child : bike->transform().children()) {
             const auto* collider = child->gameObject()->GetComponent<engine::Collider>();
-            if (collider && collider->isTrigger) volume = collider;
+            if (collider && collider->isTrigger()) volume = collider;
         }
         ASSERT_NE(volume, nullptr);
         EXPECT_EQ(volume->gameObject()->layer(), kBikeTriggerLayer);

@@ -72,7 +72,7 @@ protected:
         auto m = std::make_shared<engine::Material>(engine::Shader::Lit(), "Road");
         m->SetColorValue(kRoad);
         r->SetSharedMaterial(m);
-        road->AddComponent<engine::BoxCollider>()->size = {12.0f, 0.1f, 80.0f};
+        road->AddComponent<engine::BoxCollider>()->SetSize({12.0f, 0.1f, 80.0f});
 
         Object* sun = Object::Create("Sun");
         sun->transform().SetEulerAngles({50.0f, -30.0f, 0.0f});

@@ -72,10 +72,10 @@ struct BikeRig {
         pilot->halfWidth = 0.9f;
         pilot->frontLength = 2.2f;
         auto* body = car->AddComponent<engine::Rigidbody>();
-        body->isKinematic = true;
+        body->SetKinematic(true);
         auto* box = car->AddComponent<engine::BoxCollider>();
-        box->size = {2.0f * pilot->halfWidth, 1.5f, 2.0f * pilot->frontLength};
-        box->center = {0.0f, 0.75f, 0.0f};
+        box->SetSize({2.0f * pilot->halfWidth, 1.5f, 2.0f * pilot->frontLength});
+        box->SetCenter({0.0f, 0.75f, 0.0f});
         car->transform().SetPosition({x, 0.0f, z});
         car->SetActive(true);
         // Driving as a spawn leaves it: the driver's wake-up has set its own starting values.

@@ -62,7 +62,7 @@ protected:
 
     static void MakeGround() {
         Object* ground = Object::Create("Ground");
-        ground->AddComponent<engine::BoxCollider>()->size = {40.0f, 1.0f, 200.0f};
+        ground->AddComponent<engine::BoxCollider>()->SetSize({40.0f, 1.0f, 200.0f});
         ground->transform().SetPosition({0.0f, -0.5f, 0.0f});
     }
 
@@ -79,7 +79,7 @@ TEST_F(AnimationToRagdollTest, TheFirstFrameAnimatesTheRiderAndEveryBodyBoneGets
     EXPECT_TRUE(rig.ragdoll->isAnimated);
     for (const auto& bone : rig.ragdoll->bones) {
         SCOPED_TRACE(bone->gameObject()->name());
-        EXPECT_TRUE(bone->isKinematic);
+        EXPECT_TRUE(bone->isKinematic());
         const auto* relay = bone->gameObject()->GetComponent<CharacterBone>();
         ASSERT_NE(relay, nullptr);
         EXPECT_EQ(relay->ragdoll.Get(), rig.ragdoll);
@@ -93,7 +93,7 @@ TEST_F(AnimationToRagdollTest, ARagdollTakenOverBeforeTheFirstFrameOfACrashedBik
     rig.ragdoll->SetAnimated(false);
     Frames(1);
     EXPECT_FALSE(rig.ragdoll->isAnimated);
-    for (const auto& bone : rig.ragdoll->bones) EXPECT_FALSE(bone->isKinematic);
+    for (const auto& bone : rig.ragdoll->bones) EXPECT_FALSE(bone->isKinematic());
     EXPECT_FALSE(rig.ragdoll->animator->enabled());
 }
 
@@ -108,7 +108,7 @@ TEST_F(AnimationToRagdollTest, SwitchingBackPutsEveryBoneAtItsBuiltPoseAndWakesT
     auto* animator = rig.ragdoll->animator.Get();
     ASSERT_NE(animator, nullptr);
     EXPECT_FALSE(animator->enabled());
-    for (const auto& bone : rig.ragdoll->bones) EXPECT_FALSE(bone->isKinematic);
+    for (const auto& bone : rig.ragdoll->bones) EXPECT_FALSE(bone->isKinematic());
     Frames(50);
     EXPECT_GT((rig.Bone(RiderFigure::kHips).localPosition() - built[RiderFigure::kHips]).Magnitude(), 0.5f)
         << "the ragdoll did not move";
@@ -118,7 +118,7 @@ TEST_F(AnimationToRagdollTest, SwitchingBackPutsEveryBoneAtItsBuiltPoseAndWakesT
     for (std::size_t i = 0; i < rig.ragdoll->bones.size(); ++i) {
         const engine::Transform& t = rig.ragdoll->bones[i]->transform();
         SCOPED_TRACE(t.gameObject()->name());
-        EXPECT_TRUE(rig.ragdoll->bones[i]->isKinematic);
+        EXPECT_TRUE(rig.ragdoll->bones[i]->isKinematic());
         EXPECT_NEAR((t.localPosition() - built[i]).Magnitude(), 0.0f, kPoseTolerance);
         EXPECT_LT(engine::Quaternion::Angle(t.localRotation(), engine::Quaternion::Euler(rig.ragdoll->savedBoneAngles[i])),
                   0.01f);

@@ -37,7 +37,7 @@ protected:
         rig.bike->ragdoll = rig.rider;
         rig.hips = rig.rider->ragdollHips.Get();
         engine::Object* road = engine::Object::Create("Road");
-        road->AddComponent<engine::BoxCollider>()->size = {30.0f, 1.0f, 4000.0f};
+        road->AddComponent<engine::BoxCollider>()->SetSize({30.0f, 1.0f, 4000.0f});
         road->transform().SetPosition({0.0f, -0.5f, 1500.0f});
         return rig;
     }
@@ -97,7 +97,7 @@ TEST_F(RiderOnTheBikeTest, ACrashThrowsTheRagdollWhichCarriesTheCameraAndCriesOn
     testrig::CryLog cries(*rig.rider);
     rig.bike->Crash();
     EXPECT_FALSE(rig.rider->isAnimated);
-    for (const auto& bone : rig.rider->bones) EXPECT_FALSE(bone->isKinematic);
+    for (const auto& bone : rig.rider->bones) EXPECT_FALSE(bone->isKinematic());
     engine::Transform& camera = rig.wobble->transform();
     ASSERT_EQ(camera.parent(), rig.hips) << "the camera rides with the ragdoll";
 
@@ -132,7 +132,7 @@ TEST_F(RiderOnTheBikeTest, ARespawnPutsTheAnimatedRiderBackOnTheBike) {
     rig.bike->Respawn(true);
     EXPECT_TRUE(rig.rider->isAnimated);
     EXPECT_NE(rig.wobble->transform().parent(), rig.hips) << "the camera is off the ragdoll";
-    for (const auto& bone : rig.rider->bones) EXPECT_TRUE(bone->isKinematic);
+    for (const auto& bone : rig.rider->bones) EXPECT_TRUE(bone->isKinematic());
     BikeRig::Step();
     EXPECT_LT(WorstHold(*rig.rider, points), 0.002f);
     BikeRig::StepSeconds(3.0f);

@@ -36,8 +36,8 @@ protected:
         engine::Object* gate = engine::Object::Create(name);
         gate->transform().SetPosition({0, 0.5f, z});
         auto* box = gate->AddComponent<engine::BoxCollider>();
-        box->isTrigger = true;
-        box->size = {12, 4, 1};
+        box->SetTrigger(true);
+        box->SetSize({12, 4, 1});
         return gate;
     }
     // A moving volume like the bike's trigger, with this layer and tag, from z -5 to +5.
@@ -45,8 +45,8 @@ protected:
         engine::Object* mover = engine::Object::Create("BikeTrigger");
         mover->SetLayer(layer);
         mover->SetTag(tag);
-        mover->AddComponent<engine::Rigidbody>()->isKinematic = true;
-        mover->AddComponent<engine::BoxCollider>()->isTrigger = true;
+        mover->AddComponent<engine::Rigidbody>()->SetKinematic(true);
+        mover->AddComponent<engine::BoxCollider>()->SetTrigger(true);
         for (float at = z - 5.0f; at <= z + 5.0f; at += 0.25f) {
             mover->transform().SetPosition({0, 0.5f, at});
             Step();

@@ -1,4 +1,4 @@
-#include "engine/audio/AudioPlayback.h"
+#include "engine/backend/AudioPlayback.h"
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>

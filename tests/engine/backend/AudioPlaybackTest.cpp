@@ -1,5 +1,5 @@
 // Sound as OpenAL Soft mixes it, on its loopback device: no sound card needed.
-#include "engine/audio/AudioPlayback.h"
+#include "engine/backend/AudioPlayback.h"
 
 #include <gtest/gtest.h>
 

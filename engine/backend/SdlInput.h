@@ -6,7 +6,7 @@
 // they come.
 #include <SDL2/SDL.h>
 
-#include "engine/input/GameControllers.h"
+#include "engine/backend/GameControllers.h"
 #include "engine/input/KeyCode.h"
 #include "engine/math/Vector2.h"
 

@@ -1,9 +1,8 @@
-#include "engine/input/GameControllers.h"
+#include "engine/backend/GameControllers.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <iterator>
 
 #include "engine/core/Log.h"
 #include "engine/input/ControllerNames.h"
@@ -15,8 +14,9 @@ namespace {
 
 constexpr const auto& kAxisNames = ControllerNames::kAxes;
 constexpr const auto& kButtonNames = ControllerNames::kButtons;
-static_assert(std::size(kAxisNames) == SDL_CONTROLLER_AXIS_MAX, "a name for every axis SDL knows");
-constexpr int kButtonCount = static_cast<int>(std::size(kButtonNames));
+static_assert(kAxisNames.size() == SDL_CONTROLLER_AXIS_MAX, "one name for each of SDL's controller axes");
+static_assert(kButtonNames.size() == SDL_CONTROLLER_BUTTON_DPAD_RIGHT + 1, "SDL's controller buttons up to the d-pad");
+constexpr int kButtonCount = static_cast<int>(kButtonNames.size());
 
 }  // namespace
 

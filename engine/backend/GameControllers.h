@@ -1,22 +1,20 @@
 #pragma once
 // Game controllers through SDL's game-controller API and its mapping database: controllers
 // plugged in or out while the game runs are opened and closed as their events arrive, and their
-// sticks, triggers and buttons feed Input's named axes and buttons:
-//   axes    Horizontal, Vertical (left stick, up is +1), RightHorizontal, RightVertical,
-//           LeftTrigger, RightTrigger (0..1)
-//   buttons A, B, X, Y, Back, Guide, Start, LeftStick, RightStick, LeftShoulder, RightShoulder,
-//           DPadUp, DPadDown, DPadLeft, DPadRight
-// Stick values within the dead zone read 0; the rest is rescaled to reach ±1.
+// sticks, triggers and buttons feed Input's named axes and buttons under the names in
+// engine/input/ControllerNames.h.
 #include <SDL2/SDL.h>
 
 #include <map>
 #include <string>
 
+#include "engine/input/ControllerNames.h"
+
 namespace engine {
 
 class GameControllers {
 public:
-    static constexpr float kDeadZone = 0.15f;
+    static constexpr float kDeadZone = ControllerNames::kDeadZone;
     static constexpr const char* kMappingFileVariable = "OVERTAKE_CONTROLLER_DB";
 
     GameControllers() = default;

@@ -1,5 +1,5 @@
 // SDL's events as the desktop window delivers them, through to what game code reads.
-#include "engine/input/SdlInput.h"
+#include "engine/backend/SdlInput.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #pragma once
-// Plays the sound state through OpenAL Soft. Every frame (the audio module's end-of-frame step)
-// each AudioSource is played as its state says: clip, loop, volume under the listener's, pitch,
-// mute, 2D or 3D at its object, doppler, and its one-shots; every EngineSound is streamed; a
-// ReverbZone that the listener is in adds the reverb effect (EFX) to everything. The listener
-// is the first AudioListener's object.
+// Plays the sound state through OpenAL Soft. Every frame (AudioPlaybackModule's end-of-frame
+// step, after the audio module has advanced the sources) each AudioSource is played as its state
+// says: clip, loop, volume under the listener's, pitch, mute, 2D or 3D at its object, doppler,
+// and its one-shots; every EngineSound is streamed; a ReverbZone that the listener is in adds
+// the reverb effect (EFX) to everything. The listener is the first AudioListener's object.
 //
 // Nothing opens a device by itself: the desktop driver opens the default device, tests open
 // the loopback device and render its samples. With no device, nothing plays and nothing else
