@@ -1,6 +1,7 @@
 #include "game/services/ConsentRequestClosure.h"
 
 #include "engine/sdk/ConsentForm.h"
+#include "engine/sdk/ConsentInformation.h"
 #include "game/services/AdConsentController.h"
 
 namespace game {
@@ -10,6 +11,9 @@ void ConsentRequestClosure::OnConsentInfoUpdated(const engine::sdk::ConsentCompl
         Complete(error);
         return;
     }
+    if (engine::sdk::ConsentInformation::status() == engine::sdk::ConsentStatus::Required) {
+        formHold_ = engine::TimeHold::Take();
+    }
     engine::sdk::ConsentForm::LoadAndShowConsentFormIfRequired(
         [self = shared_from_this()](engine::sdk::ConsentCompletion formError) { self->OnConsentFormDismissed(formError); });
 }
@@ -17,6 +21,7 @@ void ConsentRequestClosure::OnConsentInfoUpdated(const engine::sdk::ConsentCompl
 void ConsentRequestClosure::OnConsentFormDismissed(const engine::sdk::ConsentCompletion& error) { Complete(error); }
 
 void ConsentRequestClosure::Complete(const engine::sdk::ConsentCompletion& error) {
+    formHold_.Release();
     if (completed_) return;
     completed_ = true;
     AdConsentController::gatheringEnded = true;

@@ -1,11 +1,14 @@
 #pragma once
 // One consent gathering: the completion it was given, and the two answers of the consent
 // service that lead to it: the information update, then (when consent is still missing) the
-// form. The completion is called once, with the error's message or with empty text.
+// form. The completion is called once, with the error's message or with empty text. While the
+// form is up the game waits (a hold on the time scale), so nothing runs on behind a question the
+// player has to answer first.
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "engine/core/TimeHold.h"
 #include "engine/sdk/ConsentTypes.h"
 
 namespace game {
@@ -29,6 +32,7 @@ private:
 
     Completion onComplete_;
     bool completed_ = false;
+    engine::TimeHold formHold_;
 };
 
 }  // namespace game

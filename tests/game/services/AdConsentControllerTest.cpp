@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/sdk/CallRecord.h"
 #include "engine/sdk/ConsentDialog.h"
 #include "engine/sdk/ConsentInformation.h"
@@ -147,14 +148,17 @@ TEST_F(AdConsentControllerTest, WithoutAControllerAdvertisementsMayNotBeRequeste
     EXPECT_FALSE(AdConsentController::CanRequestAds());
 }
 
-TEST_F(AdConsentControllerTest, InAWindowThePlayerAnswersTheDialogOnTheFirstStartOnly) {
+TEST_F(AdConsentControllerTest, InAWindowThePlayerAnswersTheDialogOnTheFirstStartOnlyAndTheGameWaitsMeanwhile) {
     Install({}, engine::sdk::ServiceMode::Window);
     Wait(1.0);
     engine::sdk::ConsentDialog* dialog = engine::sdk::ConsentDialog::Current();
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(AdConsentController::CanRequestAds());
+    // The game waits behind the question.
+    EXPECT_EQ(static_cast<float>(engine::Time::timeScale), 0.0f);
     dialog->acceptButton()->Press();
     Wait(2.0);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 1.0f);
     EXPECT_TRUE(AdConsentController::CanRequestAds());
     EXPECT_TRUE(AdNetworkManager::_isInitialized);
     // The answer is kept: the next start asks nothing.
