@@ -190,10 +190,10 @@ BikeController* BikeTemplateBuilder::Build(Object& root, std::string_view templa
     Object* spot = Child(root, "Headlight", chassis.headlightPosition);
     auto* headlight = spot->AddComponent<engine::Light>();
     headlight->type = engine::LightType::Spot;
-    bike->spotLight = spot;
-    bike->spotLightComponent = headlight;
-    bike->hasSpotlight = model.hasSpotlight;
-    bike->tailLight = Child(root, "TailLight", chassis.tailLightPosition);
+    bike->lights.spotLight = spot;
+    bike->lights.spotLightComponent = headlight;
+    bike->lights.hasSpotlight = model.hasSpotlight;
+    bike->lights.tailLight = Child(root, "TailLight", chassis.tailLightPosition);
 
     const Vector3 bars{0.0f, chassis.headlightPosition.y + 0.22f, chassis.headlightPosition.z - 0.3f};
     bike->leftHandAnimator = HandAnimator(root, Look::kLeftHandObject, bars + Vector3{-Look::kBarWidth * 0.5f, 0, 0}, LeftHand());

@@ -7,15 +7,4 @@ bool ControlSettings::CanShowControlHints() {
            throttleMode == ThrottleMode::Manual;
 }
 
-void ControlSettings::ResetToClassDefaults() {
-    controlScheme = ControlScheme::Tilt;
-    throttleMode = ThrottleMode::Manual;
-    gearMode = GearMode::Auto;
-    steeringInversion = SteeringInversion::Normal;
-    controlHintsAllowed = true;
-    controlHintsSuppressed = false;
-    steeringSensitivity = 0.5f;
-    tiltCalibration = 0.0f;
-}
-
 }  // namespace game

@@ -7,27 +7,45 @@
 
 namespace game {
 
-struct ControlSettings {
-    static inline ControlScheme controlScheme = ControlScheme::Tilt;
+// Every field of ControlSettings with its class default. A fresh record is the class defaults.
+struct ControlSettingsValues {
+    ControlScheme controlScheme = ControlScheme::Tilt;
     // Automatic throttle or throttle buttons.
-    static inline ThrottleMode throttleMode = ThrottleMode::Manual;
-    static inline GearMode gearMode = GearMode::Auto;
-    static inline SteeringInversion steeringInversion = SteeringInversion::Normal;
+    ThrottleMode throttleMode = ThrottleMode::Manual;
+    GearMode gearMode = GearMode::Auto;
+    SteeringInversion steeringInversion = SteeringInversion::Normal;
     // Both set only by the loader; together they gate the in-ride control hints.
-    static inline bool controlHintsAllowed = true;
-    static inline bool controlHintsSuppressed = false;
+    bool controlHintsAllowed = true;
+    bool controlHintsSuppressed = false;
     // Steering gain 0..1; the input scheme multiplies by steeringSensitivity * 4 + 3.
-    static inline float steeringSensitivity = 0.5f;
+    float steeringSensitivity = 0.5f;
     // Offset subtracted from the device's sideways acceleration when tilting; only the loader
     // sets it.
-    static inline float tiltCalibration = 0.0f;
+    float tiltCalibration = 0.0f;
+
+    bool operator==(const ControlSettingsValues&) const = default;
+};
+
+// The record, and each of its fields under its own name: code reads and writes
+// ControlSettings::controlScheme, a reset or a copy of the whole goes through `values`.
+struct ControlSettings {
+    static inline ControlSettingsValues values{};
+
+    static inline auto& controlScheme = values.controlScheme;
+    static inline auto& throttleMode = values.throttleMode;
+    static inline auto& gearMode = values.gearMode;
+    static inline auto& steeringInversion = values.steeringInversion;
+    static inline auto& controlHintsAllowed = values.controlHintsAllowed;
+    static inline auto& controlHintsSuppressed = values.controlHintsSuppressed;
+    static inline auto& steeringSensitivity = values.steeringSensitivity;
+    static inline auto& tiltCalibration = values.tiltCalibration;
 
     // The control hints are shown only to players who tilt and use the throttle buttons, and
     // only while hints are allowed and not suppressed.
     static bool CanShowControlHints();
 
-    // Puts every field back to the value above (tests).
-    static void ResetToClassDefaults();
+    // Puts every field back to its class default (tests).
+    static void ResetToClassDefaults() { values = {}; }
 };
 
 }  // namespace game

@@ -20,21 +20,4 @@ void GameSettings::ApplyQualityLevel() {
     }
 }
 
-void GameSettings::ResetToClassDefaults() {
-    qualityLevel = QualityLevel::Medium;
-    speedUnit = SpeedUnit::Kmh;
-    driveOnLeft = false;
-    bloodEffects = false;
-    weatherEffects = true;
-    selectedGlove = 0;
-    gloveUnlocked.clear();
-    nextSceneName.clear();
-    ridesStarted = 0;
-    playTime = 0.0f;
-    timeRanOut = false;
-    brakeNeverUsed = false;
-    rideCountdownEnabled = false;
-    forceGamepadInput = false;
-}
-
 }  // namespace game

@@ -10,36 +10,61 @@
 
 namespace game {
 
-struct GameSettings {
+// Every field of GameSettings with its class default. A fresh record is the class defaults.
+struct GameSettingsValues {
     // Where none is saved, the loader chooses it from the device's memory size.
-    static inline QualityLevel qualityLevel = QualityLevel::Medium;
-    static inline SpeedUnit speedUnit = SpeedUnit::Kmh;
+    QualityLevel qualityLevel = QualityLevel::Medium;
+    SpeedUnit speedUnit = SpeedUnit::Kmh;
     // Traffic keeps left (lanes mirrored).
-    static inline bool driveOnLeft = false;
+    bool driveOnLeft = false;
     // Blood overlay on a crash.
-    static inline bool bloodEffects = false;
+    bool bloodEffects = false;
     // Weather particles and sounds allowed; any quality below High switches it off.
-    static inline bool weatherEffects = true;
-    static constexpr int gloveCount = 10;
+    bool weatherEffects = true;
     // Index of the worn glove.
-    static inline int selectedGlove = 0;
+    int selectedGlove = 0;
     // Ownership of each glove. Start-up fills gloveCount entries with only the first owned, then
     // the loader reads the saved ones.
-    static inline std::vector<bool> gloveUnlocked;
+    std::vector<bool> gloveUnlocked;
     // The scene that the loading screen loads next. Not saved.
-    static inline std::string nextSceneName;
+    std::string nextSceneName;
     // Rides started in this application run. Not saved.
-    static inline int ridesStarted = 0;
+    int ridesStarted = 0;
     // Seconds played in this application run. Not saved.
-    static inline float playTime = 0.0f;
+    float playTime = 0.0f;
     // The last timed ride ran out of time. Not saved.
-    static inline bool timeRanOut = false;
+    bool timeRanOut = false;
     // A ride ended in a crash without the brake ever being pressed; never cleared. Not saved.
-    static inline bool brakeNeverUsed = false;
+    bool brakeNeverUsed = false;
     // Lets the ride count the player's countdown down. Not saved.
-    static inline bool rideCountdownEnabled = false;
+    bool rideCountdownEnabled = false;
     // Read input as from a gamepad whatever the control scheme. Not saved.
-    static inline bool forceGamepadInput = false;
+    bool forceGamepadInput = false;
+
+    bool operator==(const GameSettingsValues&) const = default;
+};
+
+// The record, and each of its fields under its own name: code reads and writes
+// GameSettings::speedUnit, a reset or a copy of the whole goes through `values`.
+struct GameSettings {
+    static inline GameSettingsValues values{};
+
+    static inline auto& qualityLevel = values.qualityLevel;
+    static inline auto& speedUnit = values.speedUnit;
+    static inline auto& driveOnLeft = values.driveOnLeft;
+    static inline auto& bloodEffects = values.bloodEffects;
+    static inline auto& weatherEffects = values.weatherEffects;
+    static inline auto& selectedGlove = values.selectedGlove;
+    static inline auto& gloveUnlocked = values.gloveUnlocked;
+    static inline auto& nextSceneName = values.nextSceneName;
+    static inline auto& ridesStarted = values.ridesStarted;
+    static inline auto& playTime = values.playTime;
+    static inline auto& timeRanOut = values.timeRanOut;
+    static inline auto& brakeNeverUsed = values.brakeNeverUsed;
+    static inline auto& rideCountdownEnabled = values.rideCountdownEnabled;
+    static inline auto& forceGamepadInput = values.forceGamepadInput;
+
+    static constexpr int gloveCount = 10;
 
     // Sets the engine's quality level from qualityLevel: High 3, Medium 2, Low 1. Medium and Low
     // also switch weather effects off, each time they are applied, even after the player
@@ -49,8 +74,8 @@ struct GameSettings {
     // The start-up sequence of the game state (gloves, screen sleep, the loaders); once per run.
     static void InitializeGame();
 
-    // Puts every field back to the value above (tests).
-    static void ResetToClassDefaults();
+    // Puts every field back to its class default (tests).
+    static void ResetToClassDefaults() { values = {}; }
 };
 
 }  // namespace game

@@ -98,10 +98,12 @@ bool Level::IsCompleted() const {
     return missionState == MissionState::Completed || missionState == MissionState::CompletedWithStar;
 }
 
-int Level::GetCashReward() const {
+int Level::GetCashReward() const { return GetCashReward(PlayerProgress::doubleEarnings); }
+
+int Level::GetCashReward(bool doubleEarnings) const {
     std::int64_t reward = cashReward;
     if (IsCompleted()) reward = cashReward < 1000 ? 50 : std::min(cashReward / 20, 1000);
-    if (PlayerProgress::doubleEarnings) reward *= 2;
+    if (doubleEarnings) reward *= 2;
     // Only a hand-made reward near the int limit could overflow when doubled.
     return Utility::ClampToInt(reward);
 }

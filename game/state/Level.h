@@ -23,8 +23,9 @@ public:
     bool IsCompleted() const;
 
     // Cash paid for meeting the objective: the full reward the first time, a small share on a
-    // replay; doubled under double earnings.
+    // replay; doubled under double earnings (PlayerProgress::doubleEarnings, or as given).
     int GetCashReward() const;
+    int GetCashReward(bool doubleEarnings) const;
 
     MissionObjective missionType = MissionObjective::Finish_in_Time;
     MissionState missionState = MissionState::LockedHard;

@@ -7,6 +7,8 @@ namespace game {
 
 using engine::PlayerPrefs;
 
+StaticsAndConstants::RunChoice StaticsAndConstants::runChoice;
+
 int StaticsAndConstants::LoadRateUsCounter() {
     return PlayerPrefs::GetInt(StateTexts::kRateUsCounterKey, 0);
 }
@@ -16,22 +18,22 @@ void StaticsAndConstants::SaveRateUsCounter(int value) {
 }
 
 int StaticsAndConstants::LoadViewMode() {
-    if (runViewMode != kNone) return runViewMode;
+    if (runChoice.viewMode != kNone) return runChoice.viewMode;
     return PlayerPrefs::GetInt(StateTexts::kViewModeKey, kViewThirdPerson);
 }
 
 void StaticsAndConstants::SaveViewMode(int value) {
-    runViewMode = kNone;
+    runChoice.viewMode = kNone;
     PlayerPrefs::SetInt(StateTexts::kViewModeKey, value);
 }
 
 int StaticsAndConstants::LoadControlOption() {
-    if (runControlOption != kNone) return runControlOption;
+    if (runChoice.controlOption != kNone) return runChoice.controlOption;
     return PlayerPrefs::GetInt(StateTexts::kControlOptionKey, 0);
 }
 
 void StaticsAndConstants::SaveControlOption(int value) {
-    runControlOption = kNone;
+    runChoice.controlOption = kNone;
     PlayerPrefs::SetInt(StateTexts::kControlOptionKey, value);
 }
 
@@ -52,13 +54,9 @@ void StaticsAndConstants::SaveMusicMuted(int value) {
 }
 
 void StaticsAndConstants::UseControlOptionForThisRun(int option, int viewMode) {
-    runControlOption = option;
-    runViewMode = viewMode;
+    runChoice = {option, viewMode};
 }
 
-void StaticsAndConstants::ResetToClassDefaults() {
-    runControlOption = kNone;
-    runViewMode = kNone;
-}
+void StaticsAndConstants::ResetToClassDefaults() { runChoice = {}; }
 
 }  // namespace game

@@ -45,8 +45,12 @@ public:
 
 private:
     static constexpr int kNone = -1;
-    static inline int runControlOption = kNone;
-    static inline int runViewMode = kNone;
+    // The choice of this run; kNone where the stored entry answers.
+    struct RunChoice {
+        int controlOption = kNone;
+        int viewMode = kNone;
+    };
+    static RunChoice runChoice;
 };
 
 }  // namespace game

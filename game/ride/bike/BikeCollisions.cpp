@@ -77,31 +77,30 @@ void BikeController::OnTrafficTouched(AutoPilot& vehicle) {
 }
 
 void BikeController::HitTrafficVehicle(AutoPilot& vehicle, float speedLoss) {
-    if (wobbleCamera) wobbleCamera->AddImpactWobble(GetDisplaySpeed());
+    if (WobbleCamera* wobble = run_.wobbleCamera.Get()) wobble->AddImpactWobble(GetDisplaySpeed());
     SoundController* sound = SoundController::GetInstance();
     sound->PlayImpactSound();
     sound->PlayVehicleHorn(vehicle.hornType);
 
-    steeringBlocked = true;
+    steeringBlocked_ = true;
     curSpeed = std::max(0.0f, vehicle.curSpeed - speedLoss * kTrafficFactor);
     vehicle.hasBeenHit = true;
 
     const engine::Vector3 v = vehicle.transform().localPosition();
     engine::Vector3 p = transform().position();
     if (p.z + frontLength * 0.5f < v.z - vehicle.frontLength) {
-        lastHitSide = HitSide::Back;
+        lastHitSide_ = HitSide::Back;
         p.z = v.z - vehicle.frontLength - frontLength - kPlacementGap;
     } else if (p.x > v.x) {
-        lastHitSide = HitSide::Right;
+        lastHitSide_ = HitSide::Right;
         p.x = v.x + vehicle.halfWidth + halfWidth + kPlacementGap;
     } else {
-        lastHitSide = HitSide::Left;
+        lastHitSide_ = HitSide::Left;
         p.x = v.x - vehicle.halfWidth - halfWidth - kPlacementGap;
     }
     p.y = 0.0f;
-    transform().SetPosition(p);
-    // The next frame starts from the pin: the push must move the pin too, or it is undone.
-    pinnedLocalPosition = transform().localPosition();
+    // The next frame starts from the pin: the push moves the pin too, or it would be undone.
+    PlaceAt(p);
     StopWheelie();
 }
 
@@ -126,8 +125,7 @@ void BikeController::Respawn(bool keepRidingState) {
     bool blinkStarted = false;
     if (isCrashed) {
         const engine::Vector3 p = transform().position();
-        transform().SetPosition({GameSettings::driveOnLeft ? -kRespawnX : kRespawnX, 0.0f, p.z});
-        pinnedLocalPosition = transform().localPosition();
+        PlaceAt({GameSettings::driveOnLeft ? -kRespawnX : kRespawnX, 0.0f, p.z});
         if (followCamera) followCamera->Reset();
         isCrashed = false;
         if (FollowCamera* flowCamera = GameUI::GetInstance()->followCamera.Get()) flowCamera->crashed = false;
@@ -135,20 +133,11 @@ void BikeController::Respawn(bool keepRidingState) {
         blinkStarted = true;
     }
     if (!keepRidingState) {
-        gearIndex = 2;
-        curSpeed = minSpeed;
-        engineRpm = MinEngineRPM;
-        engineTorque = 0.0f;
-        inertiaTorque = 0.0f;
-        frictionTorque = 0.0f;
-        rpmChangeRate = 0.0f;
-        smoothedTargetRpm = 0.0f;
-        rpmSmoothing = false;
-        shiftRequested = false;
+        ResetRidingState();
         AnimationToRagdoll::isCrying = false;
         if (!blinkStarted) StartRespawnBlink();
     }
-    if (GameSettings::qualityLevel == QualityLevel::High && RideSettings::isRaining && !inTunnel) {
+    if (GameSettings::qualityLevel == QualityLevel::High && RideSettings::isRaining && !inTunnel_) {
         SoundController::GetInstance()->PlayRain();
     }
 }
@@ -197,8 +186,8 @@ void BikeController::StartRagdoll(engine::Transform& attach) {
 void BikeController::ResetRagdoll() {
     AnimationToRagdoll* rider = ragdoll.Get();
     if (!rider) return;
-    rider->transform().SetLocalPosition(ragdollLocalPosition);
-    rider->transform().SetLocalEulerAngles(ragdollLocalEuler);
+    rider->transform().SetLocalPosition(ragdollLocalPosition_);
+    rider->transform().SetLocalEulerAngles(ragdollLocalEuler_);
     rider->SetAnimated(true);
     if (!run_.thirdPersonView) rider->gameObject()->SetActive(false);
 }
@@ -210,8 +199,8 @@ void BikeController::SetRagdollActive(bool active) {
 void BikeController::RememberRagdollPose() {
     AnimationToRagdoll* rider = ragdoll.Get();
     if (!rider) return;
-    ragdollLocalPosition = rider->transform().localPosition();
-    ragdollLocalEuler = rider->transform().localEulerAngles();
+    ragdollLocalPosition_ = rider->transform().localPosition();
+    ragdollLocalEuler_ = rider->transform().localEulerAngles();
 }
 
 // --- tunnel shadow ---------------------------------------------------------------------------------------
@@ -229,17 +218,20 @@ engine::Routine BikeController::TunnelShadowFadeRoutine(float target) {
 }
 
 void BikeController::FinishTunnelFade(bool dark) {
-    SetSceneLightLevel(dark ? kTunnelDarkest : 1.0f, dark ? farClipInTunnel : farClipOutside);
+    lights.SetSceneLightLevel(dark ? kTunnelDarkest : 1.0f, dark ? lights.farClipInTunnel : lights.farClipOutside,
+                              run_.mainCamera.Get());
     if (RideSettings::timeOfDay == TimeOfDay::Noon) {
-        SetIndicatorColor(dark ? digitalIndicatorColorNight : digitalIndicatorColorDay);
+        gauges.SetIndicatorColor(dark ? gauges.digitalIndicatorColorNight : gauges.digitalIndicatorColorDay);
     }
 }
 
 void BikeController::ApplyTunnelLevel(float level) {
-    const float farClip = engine::Mathf::Lerp(farClipInTunnel, farClipOutside, engine::Mathf::Clamp01(level));
-    SetSceneLightLevel(std::max(level, kTunnelDarkest), farClip);
+    const float farClip =
+        engine::Mathf::Lerp(lights.farClipInTunnel, lights.farClipOutside, engine::Mathf::Clamp01(level));
+    lights.SetSceneLightLevel(std::max(level, kTunnelDarkest), farClip, run_.mainCamera.Get());
     if (RideSettings::timeOfDay == TimeOfDay::Noon) {
-        SetIndicatorColor(engine::Color::Lerp(digitalIndicatorColorNight, digitalIndicatorColorDay, level));
+        gauges.SetIndicatorColor(
+            engine::Color::Lerp(gauges.digitalIndicatorColorNight, gauges.digitalIndicatorColorDay, level));
     }
 }
 

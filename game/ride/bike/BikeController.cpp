@@ -1,7 +1,7 @@
-// The riding model's frame: speed, lean, sideways movement, road edges, wheelie and pose, the
-// engine's volume, and the riding commands. The drivetrain is in BikeDrivetrain.cpp, the physics
-// step (lights, gauges, lane) in BikePhysicsStep.cpp, and hits, crash and respawn in
-// BikeCollisions.cpp.
+// The riding model's frame: speed, gears, lean, sideways movement, road edges, wheelie and pose,
+// the engine's volume, and the riding commands. The physics step (lights, gauges, lane) is in
+// BikePhysicsStep.cpp, hits, crash and respawn in BikeCollisions.cpp, and what reaches the rest of
+// the scene in BikePlatform.cpp; the drivetrain, lights and gauges are the bike's own parts.
 #include "game/ride/bike/BikeController.h"
 
 #include <algorithm>
@@ -40,12 +40,12 @@ using engine::Mathf::Lerp;
 
 constexpr float kTrafficFactor = RideSettings::trafficSpeedFactor;
 
-// The bike's floor speed: 20 km/h of traffic.
-constexpr float kMinSpeed = 20.0f * kTrafficFactor;
 // A barrier touch costs 13 km/h.
 constexpr float kBarrierSpeedLoss = 13.0f * kTrafficFactor;
 // Below 3 km/h the bike counts as stalled.
 constexpr float kStallSpeed = 3.0f * kTrafficFactor;
+constexpr float kDragPerSecond = 3.0f * kTrafficFactor;
+constexpr float kShiftLockSeconds = 0.05f;
 
 constexpr float kSteeringBlockSeconds = 0.5f;
 constexpr float kWheelieTopPitch = 36.0f;
@@ -70,55 +70,48 @@ float BikeController::GetPositionX() const { return transform().position().x; }
 engine::Vector3 BikeController::GetPosition() const { return transform().position(); }
 float BikeController::GetDisplaySpeed() const { return curSpeed * RideSettings::speedFactor; }
 float BikeController::GetWheelRpm() const { return curSpeed * 6.0f * RideSettings::speedFactor; }
-int BikeController::GetDisplayGear() const { return gearIndex - 1; }
+int BikeController::GetDisplayGear() const { return drivetrain.gearIndex() - 1; }
 float BikeController::GetSteerInput() const { return GameInput::GetInstance()->tilt; }
 float BikeController::RpmToRadPerSec(float rpm) { return rpm * 0.1047197f; }
 
 // --- creation and first frame --------------------------------------------------------------------------
 
+// What the scene set on the bike (its model, lights, links) stands; only what follows from it is
+// worked out here.
 void BikeController::Awake() {
-    isCrashed = false;
-    pinnedLocalPosition = transform().localPosition();
+    pinnedLocalPosition_ = transform().localPosition();
     followCamera = gameObject()->GetComponentInChildren<FollowCamera>();
-    wobbleCamera = FindMainWobbleCamera();
-    wheelieState = WheelieState::Charging;
-    engineRpm = MinEngineRPM;
-    engineVolumeTarget = maxEngineVolume;
-    engineVolume = finishedEngineVolume;
-    edgeMargin = halfWidth * 0.5f;
-    minSpeed = kMinSpeed;
-    curSpeed = minSpeed;
-    isHorning = false;
-    isScrapingLeft = false;
-    isScrapingRight = false;
-    longInLightIntensity = 0.8f;
-    shortInDarkIntensity = 4.2f;
-    longInDarkIntensity = 4.5f;
-    shortInTunnelIntensity = 1.5f;
-    longInTunnelIntensity = 1.7f;
-    highBeamOn = false;
+    run_.wobbleCamera = FindMainWobbleCamera();
+    ResetRidingState();
+    engineVolumeTarget_ = maxEngineVolume;
+    engineVolume_ = finishedEngineVolume;
+    edgeMargin_ = halfWidth * 0.5f;
     MakeHandParameterIds();
     if (handleWheelTrans) run_.handleStartRotation = handleWheelTrans->localRotation();
+}
+
+void BikeController::ResetRidingState() {
+    drivetrain.ResetRidingState();
+    curSpeed = minSpeed_;
 }
 
 void BikeController::Start() {
     RefuseUnusableGearTable();
     // The ride rules may place the bike after it woke up: the pin starts where the ride starts.
-    pinnedLocalPosition = transform().localPosition();
+    pinnedLocalPosition_ = transform().localPosition();
     run_.pathOrganizer = engine::Object::FindFirstObjectOfType<PathOrganizer>();
     run_.traffic = engine::Object::FindFirstObjectOfType<TransportCorporation>();
     run_.playManager = engine::Object::FindFirstObjectOfType<PlayManager>();
-    if (!wobbleCamera) wobbleCamera = FindMainWobbleCamera();
+    if (!run_.wobbleCamera) run_.wobbleCamera = FindMainWobbleCamera();
 
     TakeStatsFromCatalogue();
-    if (hasSpotlight) InitialiseHeadlight();
-    headlightMode = HeadlightMode::Closed;
-    appliedHeadlightMode = HeadlightMode::Closed;
+    lights.SwitchOff();
 
     ApplyIndicatorColors();
-    RememberSceneLighting();
-    inTunnel = false;
-    inTunnelShadow = false;
+    lights.RememberSceneLight();
+    run_.mainCamera = engine::Camera::main();
+    inTunnel_ = false;
+    inTunnelShadow_ = false;
     UpdateRagdollVisibility();
     RememberRagdollPose();
 }
@@ -134,33 +127,25 @@ void BikeController::TakeStatsFromCatalogue() {
     constexpr int inc = BikeValues::perUpgradeIncrement;
     const float power = bike->powerBase + static_cast<float>(bike->powerUpgradeCur * inc);
     maxSpeed = kTrafficFactor * (power * 0.9f + 84.0f);
-    maxAcceleration = maxSpeed * FinalGearRatio * accelerationGain * accelerationScale / 140.0f;
-    handling = (bike->handlingBase + static_cast<float>(inc * bike->handlingUpgradeCur)) * 5.0f + 300.0f;
-    braking = kTrafficFactor * ((bike->brakingBase + static_cast<float>(inc * bike->brakingUpgradeCur)) * 0.55f + 12.0f);
-}
-
-bool BikeController::IsUsableGearTable(const std::vector<float>& ratios) {
-    if (ratios.size() < 3) return false;
-    for (std::size_t i = 2; i < ratios.size(); ++i) {
-        if (!std::isfinite(ratios[i]) || ratios[i] <= 0.0f) return false;
-    }
-    return true;
+    maxAcceleration_ =
+        maxSpeed * drivetrain.FinalGearRatio * drivetrain.accelerationGain * drivetrain.accelerationScale / 140.0f;
+    handling_ = (bike->handlingBase + static_cast<float>(inc * bike->handlingUpgradeCur)) * 5.0f + 300.0f;
+    braking_ =
+        kTrafficFactor * ((bike->brakingBase + static_cast<float>(inc * bike->brakingUpgradeCur)) * 0.55f + 12.0f);
 }
 
 void BikeController::RefuseUnusableGearTable() {
-    if (IsUsableGearTable(GearRatio)) return;
-    engine::Log::Error(std::string(BikeRideTexts::kUnusableGearRatio) + std::to_string(GearRatio.size()) +
+    const std::size_t entries = drivetrain.GearRatio.size();
+    if (!drivetrain.ReplaceUnusableGearTable()) return;
+    engine::Log::Error(std::string(BikeRideTexts::kUnusableGearRatio) + std::to_string(entries) +
                        BikeRideTexts::kUnusableGearRatioFallback);
-    const auto safe = BikeModels::SafeGearRatio();
-    GearRatio.assign(safe.begin(), safe.end());
-    gearIndex = std::clamp(gearIndex, 2, static_cast<int>(GearRatio.size()) - 1);
 }
 
 void BikeController::ApplyModel(const BikeModelRow& model) {
     if (model.gearbox) {
-        GearRatio.assign(model.gearbox->gearRatio.begin(), model.gearbox->gearRatio.end());
-        MaxEngineRPM = model.gearbox->maxEngineRpm;
-        MinEngineRPM = model.gearbox->minEngineRpm;
+        drivetrain.GearRatio.assign(model.gearbox->gearRatio.begin(), model.gearbox->gearRatio.end());
+        drivetrain.MaxEngineRPM = model.gearbox->maxEngineRpm;
+        drivetrain.MinEngineRPM = model.gearbox->minEngineRpm;
         if (engine::EngineSound* voice = engineSoundComponent.Get()) {
             voice->cylinders = model.gearbox->cylinders;
             voice->maxRpm = model.gearbox->maxEngineRpm;
@@ -174,23 +159,8 @@ void BikeController::ApplyModel(const BikeModelRow& model) {
         wheelieCamHeightCoeff = c->wheelieCamHeightCoeff;
         wheelieCamStrafeCoeff = c->wheelieCamStrafeCoeff;
     }
-    if (const BikeDashboard* d = model.dashboard) {
-        hasAnalogSpeedIndicator = d->hasAnalogSpeedIndicator;
-        maxAnalogSpeedIndicatorValue = d->maxAnalogSpeedIndicatorValue;
-        analogSpeedIndicatorAngleAtZero = d->analogSpeedIndicatorAngleAtZero;
-        analogSpeedIndicatorAngleAtMax = d->analogSpeedIndicatorAngleAtMax;
-        isAnalogSpeedIndicatorMph = d->isAnalogSpeedIndicatorMph;
-        hasAnalogRpmIndicator = d->hasAnalogRpmIndicator;
-        maxAnalogRpmIndicatorValue = d->maxAnalogRpmIndicatorValue;
-        analogRpmIndicatorAngleAtZero = d->analogRpmIndicatorAngleAtZero;
-        analogRpmIndicatorAngleAtMax = d->analogRpmIndicatorAngleAtMax;
-        hasDigitalSpeedIndicator = d->hasDigitalSpeedIndicator;
-        hasDigitalRpmIndicator = d->hasDigitalRpmIndicator;
-        hasDigitalGearIndicator = d->hasDigitalGearIndicator;
-        digitalIndicatorColorDay = d->digitalIndicatorColorDay;
-        digitalIndicatorColorNight = d->digitalIndicatorColorNight;
-    }
-    hasSpotlight = model.hasSpotlight;
+    if (const BikeDashboard* d = model.dashboard) gauges.ApplyDashboard(*d);
+    lights.hasSpotlight = model.hasSpotlight;
 }
 
 // --- the frame ---------------------------------------------------------------------------------------
@@ -199,7 +169,7 @@ void BikeController::Update() {
     const float dt = engine::Time::deltaTime;
     if (UpdateFinishedRide(dt)) return;
 
-    transform().SetLocalPosition(pinnedLocalPosition);
+    transform().SetLocalPosition(pinnedLocalPosition_);
     isScrapingLeft = false;
     isScrapingRight = false;
     UpdateBarrierClearance();
@@ -207,17 +177,17 @@ void BikeController::Update() {
     UpdateScrapeSound();
 
     const float tilt = GetSteerInput();
-    steerFactor = 1.0f - std::min(curSpeed * 0.005f * RideSettings::speedFactor, 1.0f) * std::fabs(tilt);
+    steerFactor_ = 1.0f - std::min(curSpeed * 0.005f * RideSettings::speedFactor, 1.0f) * std::fabs(tilt);
 
     UpdateSpeed();
     UpdateAutoGear();
     UpdateEngineRpm();
 
-    if (steeringBlocked) {
-        steeringBlockTimer += dt;
-        if (steeringBlockTimer > kSteeringBlockSeconds) {
-            steeringBlocked = false;
-            steeringBlockTimer = 0.0f;
+    if (steeringBlocked_) {
+        steeringBlockTimer_ += dt;
+        if (steeringBlockTimer_ > kSteeringBlockSeconds) {
+            steeringBlocked_ = false;
+            steeringBlockTimer_ = 0.0f;
         }
     }
 
@@ -242,29 +212,29 @@ bool BikeController::UpdateFinishedRide(float dt) {
         StopWheelie();
         return false;
     }
-    engineRpm = std::max(MinEngineRPM, engineRpm - 10000.0f * dt);
-    engineVolume = Lerp(engineVolume, finishedEngineVolume, Clamp01(engineVolumeRate * dt));
+    drivetrain.WindDown(dt);
+    engineVolume_ = Lerp(engineVolume_, finishedEngineVolume, Clamp01(engineVolumeRate * dt));
     FeedEngineSound();
     return true;
 }
 
 void BikeController::UpdateBarrierClearance() {
-    if (clearOfBarrier) return;
+    if (clearOfBarrier_) return;
     const float x = transform().position().x;
     const float roadMin = RideSettings::roadMinX;
     const float roadMax = RideSettings::roadMaxX;
     if (roadMax - roadMin > 4.0f * halfWidth) {
-        clearOfBarrier = x > roadMin + 2.0f * halfWidth && x < roadMax - 2.0f * halfWidth;
+        clearOfBarrier_ = x > roadMin + 2.0f * halfWidth && x < roadMax - 2.0f * halfWidth;
     } else {
         // Too narrow for the two-half-width window: clear once off both edges.
-        clearOfBarrier = x > roadMin + edgeMargin && x < roadMax - edgeMargin;
+        clearOfBarrier_ = x > roadMin + edgeMargin_ && x < roadMax - edgeMargin_;
     }
 }
 
 bool BikeController::UpdateRoadEdges() {
     const float x = transform().position().x;
-    const bool right = x > RideSettings::roadMaxX - edgeMargin;
-    const bool left = !right && x < RideSettings::roadMinX + edgeMargin;
+    const bool right = x > RideSettings::roadMaxX - edgeMargin_;
+    const bool left = !right && x < RideSettings::roadMinX + edgeMargin_;
     if (!right && !left) return false;
     // A crash is refused after the finish (Crash does nothing then): the bike then stays on the
     // road like a slower one, instead of stopping dead against the barrier.
@@ -273,7 +243,7 @@ bool BikeController::UpdateRoadEdges() {
         Crash();
         return true;
     }
-    TouchRoadEdge(right ? RideSettings::roadMaxX - edgeMargin : RideSettings::roadMinX + edgeMargin, right);
+    TouchRoadEdge(right ? RideSettings::roadMaxX - edgeMargin_ : RideSettings::roadMinX + edgeMargin_, right);
     return false;
 }
 
@@ -281,11 +251,11 @@ void BikeController::TouchRoadEdge(float edgeX, bool rightEdge) {
     StopWheelie();
     const engine::Vector3 p = transform().position();
     transform().SetPosition({edgeX, 0.0f, p.z});
-    if (clearOfBarrier) {
+    if (clearOfBarrier_) {
         SoundController::GetInstance()->PlayImpactSound();
-        clearOfBarrier = false;
-        curSpeed = std::max(minSpeed, curSpeed - kBarrierSpeedLoss);
-        if (wobbleCamera) wobbleCamera->AddImpactWobble(GetDisplaySpeed());
+        clearOfBarrier_ = false;
+        curSpeed = std::max(minSpeed_, curSpeed - kBarrierSpeedLoss);
+        if (WobbleCamera* wobble = run_.wobbleCamera.Get()) wobble->AddImpactWobble(GetDisplaySpeed());
     }
     const float tilt = GetSteerInput();
     if (RideSettings::scrapeSuppressed) return;
@@ -305,23 +275,22 @@ void BikeController::UpdateScrapeSound() {
 void BikeController::UpdateLean(float dt) {
     const float tilt = GetSteerInput();
     const float wheelieBoost = wheelieState == WheelieState::Wheeling ? 1.8f : 1.0f;
-    const float target = (handling * 0.002f + (curSpeed - 15.0f) * 0.1f + 10.0f) * tilt * wheelieBoost;
-    leanAngle = Lerp(leanAngle, target, Clamp01(motorRotationDamping * dt));
-    if (!steeringBlocked) return;
-    if (lastHitSide == HitSide::Left) leanAngle = std::min(leanAngle, 0.0f);
-    if (lastHitSide == HitSide::Right) leanAngle = std::max(leanAngle, 0.0f);
+    const float target = (handling_ * 0.002f + (curSpeed - 15.0f) * 0.1f + 10.0f) * tilt * wheelieBoost;
+    leanAngle_ = Lerp(leanAngle_, target, Clamp01(motorRotationDamping * dt));
+    if (!steeringBlocked_) return;
+    if (lastHitSide_ == HitSide::Left) leanAngle_ = std::min(leanAngle_, 0.0f);
+    if (lastHitSide_ == HitSide::Right) leanAngle_ = std::max(leanAngle_, 0.0f);
 }
 
 void BikeController::MoveSideways(float dt) {
     if (run_.thirdPersonView) {
-        curStrafe = dt * leanAngle * Clamp(curSpeed / maxSpeed, 0.0f, thirdPersonStrafeSpeed);
+        curStrafe = dt * leanAngle_ * Clamp(curSpeed / maxSpeed, 0.0f, thirdPersonStrafeSpeed);
     } else {
-        curStrafe = leanAngle * 0.8f * dt;
+        curStrafe = leanAngle_ * 0.8f * dt;
     }
     engine::Vector3 p = transform().position() + engine::Vector3{curStrafe, 0.0f, curSpeed * dt};
     p.x = Clamp(p.x, RideSettings::roadMinX - 1.0f, RideSettings::roadMaxX + 1.0f);
-    transform().SetPosition(p);
-    pinnedLocalPosition = transform().localPosition();
+    PlaceAt(p);
 }
 
 void BikeController::ReadRideKeys() {
@@ -339,22 +308,22 @@ void BikeController::ReadRideKeys() {
 
 void BikeController::UpdateWheelie(float dt) {
     if (wheelieState == WheelieState::Wheeling) {
-        lastWheelieValue = curWheelieValue;
+        lastWheelieValue_ = curWheelieValue;
         curWheelieValue = Lerp(curWheelieValue, kWheelieTopPitch, Clamp01(5.0f * dt));
         curWheelieCharge -= kWheelieDrainPerSecond * dt;
         if (curWheelieCharge <= 0.0f) {
             curWheelieCharge = 0.0f;
             wheelieState = WheelieState::Charging;
         }
-        wheelieFallTime = 0.0f;
+        wheelieFallTime_ = 0.0f;
         return;
     }
-    wheelieFallTime += dt;
+    wheelieFallTime_ += dt;
     if (curWheelieValue > 0.1f) {
-        curWheelieValue -= wheelieFallTime * wheelieFallTime * 5.0f;
+        curWheelieValue -= wheelieFallTime_ * wheelieFallTime_ * 5.0f;
         if (curWheelieValue <= 0.101f) {
             curWheelieValue = 0.0f;
-            if (wobbleCamera) wobbleCamera->AddLandingWobble(lastWheelieValue);
+            if (WobbleCamera* wobble = run_.wobbleCamera.Get()) wobble->AddLandingWobble(lastWheelieValue_);
             SoundController::GetInstance()->PlayWheelieEnd();
         }
     }
@@ -371,10 +340,10 @@ void BikeController::UpdateBodyPose(float dt) {
     const float tilt = GetSteerInput();
     const float p = maxSpeed > 0.0f ? curSpeed / maxSpeed : 0.0f;
     float yaw = 0.0f;
-    float roll = -leanAngle * 0.8f;
+    float roll = -leanAngle_ * 0.8f;
     if (run_.thirdPersonView) {
         yaw = Clamp(p * 7.0f + 3.0f, 3.0f, 10.0f) * tilt;
-        roll = Clamp((bendValue - 1.0f) * p + 1.0f, 1.0f, 2.5f) * -leanAngle;
+        roll = Clamp((bendValue - 1.0f) * p + 1.0f, 1.0f, 2.5f) * -leanAngle_;
     }
     transform().SetLocalRotation(engine::Quaternion::Euler(-curWheelieValue, yaw, roll));
     if (wheeliePos) {
@@ -383,10 +352,11 @@ void BikeController::UpdateBodyPose(float dt) {
         transform().SetLocalPosition(local);
     }
 
-    handleRotateAmount = Lerp(handleRotateAmount, tilt * 10.0f, Clamp01(dt * 10.0f));
+    handleRotateAmount_ = Lerp(handleRotateAmount_, tilt * 10.0f, Clamp01(dt * 10.0f));
     if (handleWheelTrans) {
         const engine::Vector3 axis = rotateHandleAroundZ ? engine::Vector3::Forward() : engine::Vector3::Up();
-        handleWheelTrans->SetLocalRotation(run_.handleStartRotation * engine::Quaternion::AngleAxis(handleRotateAmount, axis));
+        handleWheelTrans->SetLocalRotation(run_.handleStartRotation *
+                                           engine::Quaternion::AngleAxis(handleRotateAmount_, axis));
     }
 }
 
@@ -394,44 +364,92 @@ void BikeController::UpdateEngineVolume(float dt) {
     const SoundController* sound = SoundController::GetInstance();
     const float step = StartManager::GetDeltaTime();
     if (RideSettings::raceState == RaceState::Finished) {
-        engineVolume = Lerp(engineVolume, finishedEngineVolume, Clamp01(2.6f * dt));
+        engineVolume_ = Lerp(engineVolume_, finishedEngineVolume, Clamp01(2.6f * dt));
     } else if (Utility::IsPaused() || sound->effectsMuted) {
-        engineVolume = Lerp(engineVolume, 0.0f, Clamp01(2.0f * engineVolumeRate * step));
-    } else if (revLimiterActive) {
-        revLimiterTimer += dt;
-        const float loud = engineVolumeTarget * revLimiterVolumeCoeff;
-        if (revLimiterPhase) {
-            engineVolume = loud;
-            if (revLimiterTimer > 0.06f) {
-                revLimiterPhase = false;
-                revLimiterTimer = 0.0f;
+        engineVolume_ = Lerp(engineVolume_, 0.0f, Clamp01(2.0f * engineVolumeRate * step));
+    } else if (drivetrain.revLimiterActive()) {
+        revLimiterTimer_ += dt;
+        const float loud = engineVolumeTarget_ * revLimiterVolumeCoeff;
+        if (revLimiterPhase_) {
+            engineVolume_ = loud;
+            if (revLimiterTimer_ > 0.06f) {
+                revLimiterPhase_ = false;
+                revLimiterTimer_ = 0.0f;
             }
         } else {
-            engineVolume = loud * 0.55f;
-            if (revLimiterTimer > 0.036f) {
-                revLimiterPhase = true;
-                revLimiterTimer = 0.0f;
+            engineVolume_ = loud * 0.55f;
+            if (revLimiterTimer_ > 0.036f) {
+                revLimiterPhase_ = true;
+                revLimiterTimer_ = 0.0f;
             }
         }
     } else {
-        engineVolume = Lerp(engineVolume, engineVolumeTarget, Clamp01(engineVolumeRate * step));
+        engineVolume_ = Lerp(engineVolume_, engineVolumeTarget_, Clamp01(engineVolumeRate * step));
     }
 }
 
 void BikeController::UpdateBrakeWobble(float dt) {
     const float display = GetDisplaySpeed();
     if (GameInput::GetInstance()->brakePressed) {
-        brakeWobble = Lerp(brakeWobble, (display - 20.0f) * 5.0f, Clamp01(dt));
+        brakeWobble_ = Lerp(brakeWobble_, (display - 20.0f) * 5.0f, Clamp01(dt));
     } else {
-        brakeWobble = 0.0f;
+        brakeWobble_ = 0.0f;
     }
-    if (wobbleCamera) wobbleCamera->AddSpeedWobble(brakeWobble + display);
+    if (WobbleCamera* wobble = run_.wobbleCamera.Get()) wobble->AddSpeedWobble(brakeWobble_ + display);
+}
+
+// --- speed and gears ------------------------------------------------------------------------------------
+
+void BikeController::UpdateSpeed() {
+    const float dt = engine::Time::deltaTime;
+    const GameInput* input = GameInput::GetInstance();
+    const bool wheeling = wheelieState == WheelieState::Wheeling;
+    const bool shifting = drivetrain.isShifting();
+    if (input->brakePressed && curSpeed > minSpeed_) {
+        curSpeed = std::max(minSpeed_, curSpeed - braking_ * dt * (wheeling ? 0.1f : 1.0f));
+    } else if (input->gasPressed && !shifting && clearOfBarrier_ && !steeringBlocked_) {
+        const float load = maxSpeed > 0.0f ? 1.0f - 0.7f * curSpeed / maxSpeed : 0.0f;
+        curSpeed += load * drivetrain.engineTorque() * drivetrain.GearRatioAt(drivetrain.gearIndex()) *
+                    maxAcceleration_ * dt * steerFactor_ * (wheeling ? 2.5f : 1.0f);
+        curSpeed = std::min(curSpeed, maxSpeed);
+    }
+    if (curSpeed > minSpeed_ && !shifting) curSpeed = std::max(minSpeed_, curSpeed - kDragPerSecond * dt);
+
+    FeedEngineSound();
+    ShowSpeedFill(maxSpeed > 0.0f ? curSpeed / maxSpeed : 0.0f);
+    const float wheelTurn = curSpeed * rotationSpeed * dt;
+    if (frontWheel) frontWheel->Rotate(engine::Vector3::Right(), wheelTurn);
+    if (rearWheel) rearWheel->Rotate(engine::Vector3::Right(), wheelTurn);
+}
+
+void BikeController::UpdateAutoGear() {
+    if (drivetrain.isShifting()) {
+        if (drivetrain.TakeShiftLock()) StartRoutine(GearShiftLockRoutine());
+        return;
+    }
+    const int gear = drivetrain.AutoGearFor(GetWheelRpm());
+    if (gear != 0 && ControlSettings::gearMode == GearMode::Auto) ShiftToGear(gear);
+}
+
+engine::Routine BikeController::GearShiftLockRoutine() {
+    co_await engine::WaitForSeconds{kShiftLockSeconds};
+    drivetrain.EndShift();
+}
+
+void BikeController::UpdateEngineRpm() {
+    const GameInput* input = GameInput::GetInstance();
+    BikeDrivetrain::Controls controls;
+    controls.manualGears = ControlSettings::gearMode == GearMode::Manual;
+    controls.gasPressed = input->gasPressed;
+    controls.brakePressed = input->brakePressed;
+    controls.inWheelie = wheelieState == WheelieState::Preparing || wheelieState == WheelieState::Wheeling;
+    drivetrain.UpdateEngineRpm(GetWheelRpm(), engine::Time::deltaTime, controls);
 }
 
 // --- riding commands -----------------------------------------------------------------------------------
 
 void BikeController::StartWheelie() {
-    if (wheelieState != WheelieState::Charged || !clearOfBarrier) return;
+    if (wheelieState != WheelieState::Charged || !clearOfBarrier_) return;
     wheelieState = WheelieState::Preparing;
     StopRoutine(run_.wheeliePopRoutine);
     run_.wheeliePopRoutine = StartRoutine(WheeliePopRoutine());
@@ -470,13 +488,19 @@ void BikeController::StopHorn() {
     SoundController::GetInstance()->StopBikeHorn();
 }
 
-bool BikeController::ToggleHighBeam() {
-    highBeamOn = !highBeamOn;
-    return highBeamOn;
+bool BikeController::ToggleHighBeam() { return lights.ToggleHighBeam(); }
+
+void BikeController::GearUp() { ShiftToGear(drivetrain.gearIndex() + 1); }
+void BikeController::GearDown() { ShiftToGear(drivetrain.gearIndex() - 1); }
+
+void BikeController::ShiftToGear(int index) {
+    if (drivetrain.ShiftToGear(index)) FireClutch();
 }
 
-void BikeController::GearUp() { ShiftToGear(gearIndex + 1); }
-void BikeController::GearDown() { ShiftToGear(gearIndex - 1); }
+void BikeController::PlaceAt(const engine::Vector3& position) {
+    transform().SetPosition(position);
+    pinnedLocalPosition_ = transform().localPosition();
+}
 
 void BikeController::UpdateRagdollVisibility() {
     run_.thirdPersonView = StaticsAndConstants::LoadViewMode() == StaticsAndConstants::kViewThirdPerson;

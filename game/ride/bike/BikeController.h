@@ -6,6 +6,10 @@
 // It also takes the hits from traffic, crashes, respawns after a revive, blinks while it cannot
 // be touched, and fades the lights through a tunnel's shadow.
 //
+// Its gearbox and engine (BikeDrivetrain), lights (BikeLights) and gauges (BikeGauges) are parts
+// it owns: their scene values are open to the scene's builder, their running state only to the
+// bike. Of the bike's own state, what other components read is public; the rest is private.
+//
 // One per ride scene, placed by the ride rules; reached through GetInstance or the ride flow's
 // motorMover.
 // Works in: Awake (creation values), Start (stats from the catalogue), Update, FixedUpdate, and the
@@ -17,14 +21,14 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
-#include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/CollisionListener.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
-#include "engine/render/TextMesh.h"
 #include "game/resources/RideTypes.h"
+#include "game/ride/bike/BikeDrivetrain.h"
+#include "game/ride/bike/BikeGauges.h"
+#include "game/ride/bike/BikeLights.h"
 #include "game/ride/common/RideExecutionOrder.h"
 #include "game/state/CreateSingleton.h"
 
@@ -43,18 +47,10 @@ class BikeController : public CreateSingleton<BikeController>, public engine::Co
 public:
     int ExecutionOrder() const override { return RideExecutionOrder::kBikeController; }
 
-    // --- headlight ---
-    bool hasSpotlight = true;
-    engine::Ref<engine::Object> spotLight;
-    engine::Ref<engine::Object> tailLight;
-    engine::Ref<engine::Light> spotLightComponent;
-    float longInLightIntensity = 0.8f;
-    float shortInDarkIntensity = 4.2f;
-    float longInDarkIntensity = 4.5f;
-    float shortInTunnelIntensity = 1.5f;
-    float longInTunnelIntensity = 1.7f;
-    HeadlightMode headlightMode = HeadlightMode::Closed;
-    HeadlightMode appliedHeadlightMode = HeadlightMode::Closed;
+    // --- owned parts ---
+    BikeDrivetrain drivetrain;
+    BikeLights lights;
+    BikeGauges gauges;
 
     // --- wheelie camera inputs (read by the follow camera) ---
     // At the rear wheel's contact point.
@@ -62,155 +58,54 @@ public:
     float wheelieCamHeightCoeff = 0.0f;
     float wheelieCamStrafeCoeff = 0.0f;
 
-    // --- gauges on the bike model ---
-    bool hasAnalogSpeedIndicator = false;
-    engine::Ref<engine::Transform> analogSpeedIndicator;
-    float maxAnalogSpeedIndicatorValue = 0.0f;
-    float analogSpeedIndicatorAngleAtZero = 0.0f;
-    float analogSpeedIndicatorAngleAtMax = 0.0f;
-    bool isAnalogSpeedIndicatorMph = false;
-    bool hasAnalogRpmIndicator = false;
-    engine::Ref<engine::Transform> analogRpmIndicator;
-    float maxAnalogRpmIndicatorValue = 0.0f;
-    float analogRpmIndicatorAngleAtZero = 0.0f;
-    float analogRpmIndicatorAngleAtMax = 0.0f;
-    bool hasDigitalSpeedIndicator = false;
-    engine::Ref<engine::TextMesh> digitalSpeedIndicatorText;
-    bool hasDigitalRpmIndicator = false;
-    engine::Ref<engine::TextMesh> digitalRpmIndicatorText;
-    bool hasDigitalGearIndicator = false;
-    engine::Ref<engine::TextMesh> digitalGearIndicatorText;
-    engine::Color digitalIndicatorColorDay = engine::Color::Black();
-    engine::Color digitalIndicatorColorNight = engine::Color::Black();
-
     // --- motion (world units per second; km/h = curSpeed x speedFactor) ---
     // Sideways movement of this frame.
     float curStrafe = 0.0f;
+    // A new bike rides at the floor speed, 20 km/h.
     float curSpeed = 8.0f;
-    float minSpeed = 8.0f;
     float maxSpeed = 40.0f;
-    float maxAcceleration = 40.0f;
-    float handling = 100.0f;
-    float braking = 40.0f;
     int laneId = 0;
     bool isOnOppositeLane = false;
-    // Degrees, positive to the right.
-    float leanAngle = 0.0f;
-    float motorRotationDamping = 10.0f;
-
-    // --- engine ---
-    // Index 2 is first gear; the displayed gear is gearIndex - 1.
-    int gearIndex = 2;
-    float engineRpm = 0.0f;
-    float previousRpm = 0.0f;
-    bool revLimiterActive = false;
-    float revLimiterTimer = 0.0f;
-    bool hasRevLimiter = true;
-    float revLimiterVolumeCoeff = 0.7f;
-    bool isShifting = false;
-    bool shiftLockRunning = false;
-    float steerFactor = 0.0f;
     float halfWidth = 2.0f;
     float frontLength = 17.0f;
-    float maxEngineVolume = 1.0f;
-    float engineVolumeTarget = 1.0f;
-    float finishedEngineVolume = 0.0f;
-    float engineVolumeRate = 2.5f;
-    float engineVolume = 0.0f;
 
-    // --- handlebar ---
-    bool rotateHandleAroundZ = false;
-    engine::Ref<engine::Transform> handleWheelTrans;
-    // Degrees.
-    float handleRotateAmount = 0.0f;
-
-    // --- camera links ---
-    float brakeWobble = 0.0f;
-    // On the main camera.
-    engine::Ref<WobbleCamera> wobbleCamera;
-    // On the bike.
-    engine::Ref<FollowCamera> followCamera;
-    // Objects shown only in the first- or third-person view.
-    std::vector<engine::Ref<engine::Object>> firstPersonRenders;
-    std::vector<engine::Ref<engine::Object>> thirdPersonRenders;
-
-    // --- state ---
+    // --- riding state that others read ---
     bool isHorning = false;
+    // Also set by the revive offer for a ride that timed out.
     bool isCrashed = false;
-    bool clearOfBarrier = true;
-    bool steeringBlocked = false;
-    HitSide lastHitSide = HitSide::Back;
-    float steeringBlockTimer = 0.0f;
-    float edgeMargin = 0.0f;
-    engine::Vector3 pinnedLocalPosition;
-
-    // --- wheelie ---
     WheelieState wheelieState = WheelieState::Charging;
     bool isWheelingRight = false;
     // Degrees of pitch.
     float curWheelieValue = 0.0f;
     // 0..1.
     float curWheelieCharge = 0.0f;
-    float lastWheelieValue = 0.0f;
-    float wheelieFallTime = 0.0f;
     bool isScrapingLeft = false;
     bool isScrapingRight = false;
 
-    // --- tunnel lighting ---
-    engine::Ref<engine::Light> mainLight;
-    bool inTunnelShadow = false;
-    bool inTunnel = false;
-    engine::Color savedAmbientLight;
-    engine::Color savedLightColor;
-    engine::Color savedFogColor;
-    float farClipOutside = 200.0f;
-    float farClipInTunnel = 500.0f;
-
-    // --- hands ---
-    engine::Ref<engine::Animator> leftHandAnimator;
-    engine::Ref<engine::Animator> rightHandAnimator;
-    // Animator parameter ids, made from the parameter names on creation.
-    int clutchTriggerId = 0;
-    int throttleFlagId = 0;
-    int brakeTriggerId = 0;
-    bool lastGasState = false;
-    bool lastBrakeState = false;
-    bool revLimiterPhase = true;
-
-    // --- drivetrain ---
-    // Per bike model; shifting uses indices 2 and up.
-    std::vector<float> GearRatio;
-    float MaxEngineRPM = 12000.0f;
-    float MinEngineRPM = 1000.0f;
-    float MaxEngineTorque = 120.0f;
-    float accelerationGain = 30.0f;
-    float engineFriction = 0.2f;
-    float FinalGearRatio = 5.5f;
-    float GearRpmRatio = 0.5f;
-    float inertiaTorque = 0.0f;
-    float frictionTorque = 0.0f;
-    float rpmChangeRate = 0.0f;
-    float engineTorque = 0.0f;
-    float smoothedTargetRpm = 0.0f;
-    bool shiftRequested = false;
-    bool rpmSmoothing = false;
-    float accelerationScale = 0.00017f;
-    bool highBeamOn = false;
-
-    // --- rider ---
-    engine::Ref<AnimationToRagdoll> ragdoll;
-    // Stored at start.
-    engine::Vector3 ragdollLocalPosition;
-    engine::Vector3 ragdollLocalEuler;
-
-    // --- sound and model ---
-    engine::Ref<engine::EngineSound> engineSoundComponent;
-    engine::Ref<engine::Transform> frontWheel;
-    engine::Ref<engine::Transform> rearWheel;
-    engine::Ref<engine::Object> brakeLight;
+    // --- tuning (scene values) ---
+    float motorRotationDamping = 10.0f;
+    float revLimiterVolumeCoeff = 0.7f;
+    float maxEngineVolume = 1.0f;
+    float finishedEngineVolume = 0.0f;
+    float engineVolumeRate = 2.5f;
     float bendValue = 3.0f;
     float thirdPersonStrafeSpeed = 0.5f;
     float rotationSpeed = 10.0f;
+
+    // --- what the bike moves and tells (scene values) ---
+    bool rotateHandleAroundZ = false;
+    engine::Ref<engine::Transform> handleWheelTrans;
+    engine::Ref<engine::Transform> frontWheel;
+    engine::Ref<engine::Transform> rearWheel;
+    engine::Ref<engine::Animator> leftHandAnimator;
+    engine::Ref<engine::Animator> rightHandAnimator;
+    engine::Ref<AnimationToRagdoll> ragdoll;
+    engine::Ref<engine::EngineSound> engineSoundComponent;
+    // On the bike.
+    engine::Ref<FollowCamera> followCamera;
+    // Objects shown only in the first- or third-person view.
+    std::vector<engine::Ref<engine::Object>> firstPersonRenders;
+    std::vector<engine::Ref<engine::Object>> thirdPersonRenders;
 
     // --- accessors ---
     // World z: the distance ridden.
@@ -225,6 +120,25 @@ public:
     float GetSteerInput() const;
     static float RpmToRadPerSec(float rpm);
 
+    // The riding stats from the catalogue (world units per second; handling is a lean gain).
+    float minSpeed() const { return minSpeed_; }
+    float maxAcceleration() const { return maxAcceleration_; }
+    float handling() const { return handling_; }
+    float braking() const { return braking_; }
+    // Degrees, positive to the right.
+    float leanAngle() const { return leanAngle_; }
+    // Off after a barrier touch until the bike is back inside the road's clear window.
+    bool clearOfBarrier() const { return clearOfBarrier_; }
+    // Set by a traffic hit for half a second: the bike cannot lean into what it hit.
+    bool steeringBlocked() const { return steeringBlocked_; }
+    HitSide lastHitSide() const { return lastHitSide_; }
+    // How far inside each road bound the bike's centre stops.
+    float edgeMargin() const { return edgeMargin_; }
+    // The engine's volume when it is not pulsing at the limiter or fading.
+    float engineVolumeTarget() const { return engineVolumeTarget_; }
+    // The volume the engine's voice is given.
+    float engineVolume() const { return engineVolume_; }
+
     // --- riding commands ---
     void StartWheelie();
     void StopWheelie();
@@ -237,6 +151,8 @@ public:
     void ShiftToGear(int index);
     void ApplyIndicatorColors();
     void UpdateRagdollVisibility();
+    // Puts the bike at a world position; it rides on from there.
+    void PlaceAt(const engine::Vector3& position);
 
     // --- collisions, crash and respawn ---
     void HitTrafficVehicle(AutoPilot& vehicle, float speedLoss);
@@ -253,10 +169,6 @@ public:
     // scene's builder calls it on the bike template before the bike wakes up.
     void ApplyModel(const BikeModelRow& model);
 
-    // Whether the riding model can drive on this gear table: at least three entries (first gear
-    // is entry 2), every entry from the third on finite and above zero.
-    static bool IsUsableGearTable(const std::vector<float>& ratios);
-
     // The bike's trigger volume met something: traffic is handled by OnTrafficTouched.
     void OnTriggerEnter(engine::Collider& other) override;
 
@@ -267,6 +179,10 @@ protected:
     void FixedUpdate() override;
 
 private:
+    // The riding state a new bike starts with and a respawn without a kept state returns to:
+    // first gear, the engine idling, the floor speed.
+    void ResetRidingState();
+
     // --- steps of the frame ---
     // The finished ride; true when nothing else runs this frame.
     bool UpdateFinishedRide(float dt);
@@ -286,21 +202,15 @@ private:
 
     // --- steps of the physics step ---
     void UpdateHands();
-    void UpdateHeadlight();
-    void ApplyHeadlightMode(HeadlightMode mode);
     void UpdateTunnelShadow();
-    void UpdateGauges();
     void UpdateLane();
 
     // --- drivetrain ---
-    float GearRatioAt(int index) const;
     void RefuseUnusableGearTable();
     void TakeStatsFromCatalogue();
     void UpdateSpeed();
     void UpdateAutoGear();
     void UpdateEngineRpm();
-    float ComputeTargetRpm();
-    float ComputeEngineTorque();
 
     engine::Routine GearShiftLockRoutine();
     engine::Routine WheeliePopRoutine();
@@ -315,14 +225,6 @@ private:
     void FireClutch();
     void SetThrottleHand(bool open);
     void FireBrakeHand();
-    void InitialiseHeadlight();
-    void SetSpotlight(float spotAngle, float range, float intensity);
-    void SetIndicatorColor(const engine::Color& color);
-    void ShowDigitalGauges(int speed, int rpm, int gear);
-    void RememberSceneLighting();
-    // The scene's ambient light, main light and fog at this share of what they were, and the main
-    // camera's far clip.
-    void SetSceneLightLevel(float level, float farClip);
     void FeedEngineSound();
     void ShowSpeedFill(float fill);
     void SetHeadAudioVolume(float volume, bool stop);
@@ -334,6 +236,44 @@ private:
     static void SetRendersActive(const std::vector<engine::Ref<engine::Object>>& renders, bool active);
     const std::vector<engine::Ref<engine::Object>>& CurrentViewRenders() const;
 
+    // --- riding stats (from the catalogue at start) ---
+    float minSpeed_ = 8.0f;
+    float maxAcceleration_ = 40.0f;
+    float handling_ = 100.0f;
+    float braking_ = 40.0f;
+
+    // --- riding state ---
+    float leanAngle_ = 0.0f;
+    float steerFactor_ = 0.0f;
+    float engineVolumeTarget_ = 1.0f;
+    float engineVolume_ = 0.0f;
+    float revLimiterTimer_ = 0.0f;
+    // Loud or quiet half of the limiter's pulse.
+    bool revLimiterPhase_ = true;
+    // Degrees.
+    float handleRotateAmount_ = 0.0f;
+    float brakeWobble_ = 0.0f;
+    bool clearOfBarrier_ = true;
+    bool steeringBlocked_ = false;
+    HitSide lastHitSide_ = HitSide::Back;
+    float steeringBlockTimer_ = 0.0f;
+    float edgeMargin_ = 0.0f;
+    // The local position each frame starts from.
+    engine::Vector3 pinnedLocalPosition_;
+    float lastWheelieValue_ = 0.0f;
+    float wheelieFallTime_ = 0.0f;
+    bool inTunnelShadow_ = false;
+    bool inTunnel_ = false;
+    // Animator parameter ids, made from the parameter names on creation.
+    int clutchTriggerId_ = 0;
+    int throttleFlagId_ = 0;
+    int brakeTriggerId_ = 0;
+    bool lastGasState_ = false;
+    bool lastBrakeState_ = false;
+    // The rider's pose on the bike, stored at start and restored after a crash.
+    engine::Vector3 ragdollLocalPosition_;
+    engine::Vector3 ragdollLocalEuler_;
+
     // What the bike finds or starts while it rides. A copy of the bike (an instantiated template)
     // starts without any of it and finds its own.
     struct Runtime {
@@ -342,6 +282,8 @@ private:
         engine::RoutineHandle wheeliePopRoutine;
         engine::RoutineHandle blinkRoutine;
         engine::Quaternion handleStartRotation = engine::Quaternion::Identity();
+        // On the main camera.
+        engine::Ref<WobbleCamera> wobbleCamera;
         // Found once on the first frame: the ride's road, traffic and rules (never created here).
         engine::Ref<PathOrganizer> pathOrganizer;
         engine::Ref<TransportCorporation> traffic;

@@ -40,8 +40,8 @@ void BikeDebugger::LateUpdate() {
     const BikeController* b = bike.Get();
     if (!b) return;
     Field(0, RideTexts::kDebugTopSpeedLabel, static_cast<int>(b->maxSpeed * RideSettings::speedFactor));
-    Field(1, RideTexts::kDebugMaxRpmLabel, static_cast<int>(b->MaxEngineRPM));
-    Field(2, RideTexts::kDebugRpmLabel, static_cast<int>(b->engineRpm));
+    Field(1, RideTexts::kDebugMaxRpmLabel, static_cast<int>(b->drivetrain.MaxEngineRPM));
+    Field(2, RideTexts::kDebugRpmLabel, static_cast<int>(b->drivetrain.engineRpm()));
     Field(3, RideTexts::kDebugGearLabel, b->GetDisplayGear());
 }
 

@@ -1,14 +1,10 @@
-// The bike's drivetrain: speed from throttle, brake and drag; the automatic gear choice and
-// shifting; engine revolutions and torque.
+#include "game/ride/bike/BikeDrivetrain.h"
+
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
-#include "game/ride/bike/BikeController.h"
-#include "game/ride/input/GameInput.h"
-#include "game/state/ControlSettings.h"
-#include "game/state/RideSettings.h"
+#include "game/resources/BikeModels.h"
 
 namespace game {
 
@@ -18,124 +14,126 @@ using engine::Mathf::Clamp;
 using engine::Mathf::Clamp01;
 using engine::Mathf::Lerp;
 
-constexpr float kDragPerSecond = 3.0f * RideSettings::trafficSpeedFactor;
-constexpr float kShiftLockSeconds = 0.05f;
+// Revolutions per minute to radians per second.
+constexpr float kRpmToRadPerSec = 0.1047197f;
+// After a crash at the finish the engine winds down by this many revolutions a second.
+constexpr float kWindDownPerSecond = 10000.0f;
 
 }  // namespace
 
-float BikeController::GearRatioAt(int index) const {
+float BikeDrivetrain::GearRatioAt(int index) const {
     if (index < 0 || index >= static_cast<int>(GearRatio.size())) return 0.0f;
     return GearRatio[static_cast<std::size_t>(index)];
 }
 
-void BikeController::UpdateSpeed() {
-    const float dt = engine::Time::deltaTime;
-    const GameInput* input = GameInput::GetInstance();
-    const bool wheeling = wheelieState == WheelieState::Wheeling;
-    if (input->brakePressed && curSpeed > minSpeed) {
-        curSpeed = std::max(minSpeed, curSpeed - braking * dt * (wheeling ? 0.1f : 1.0f));
-    } else if (input->gasPressed && !isShifting && clearOfBarrier && !steeringBlocked) {
-        const float load = maxSpeed > 0.0f ? 1.0f - 0.7f * curSpeed / maxSpeed : 0.0f;
-        curSpeed += load * engineTorque * GearRatioAt(gearIndex) * maxAcceleration * dt * steerFactor *
-                    (wheeling ? 2.5f : 1.0f);
-        curSpeed = std::min(curSpeed, maxSpeed);
+bool BikeDrivetrain::IsUsableGearTable(const std::vector<float>& ratios) {
+    if (ratios.size() < 3) return false;
+    for (std::size_t i = 2; i < ratios.size(); ++i) {
+        if (!std::isfinite(ratios[i]) || ratios[i] <= 0.0f) return false;
     }
-    if (curSpeed > minSpeed && !isShifting) curSpeed = std::max(minSpeed, curSpeed - kDragPerSecond * dt);
-
-    FeedEngineSound();
-    ShowSpeedFill(maxSpeed > 0.0f ? curSpeed / maxSpeed : 0.0f);
-    const float wheelTurn = curSpeed * rotationSpeed * dt;
-    if (frontWheel) frontWheel->Rotate(engine::Vector3::Right(), wheelTurn);
-    if (rearWheel) rearWheel->Rotate(engine::Vector3::Right(), wheelTurn);
+    return true;
 }
 
-void BikeController::UpdateAutoGear() {
-    if (isShifting) {
-        if (!shiftLockRunning) {
-            shiftLockRunning = true;
-            StartRoutine(GearShiftLockRoutine());
-        }
-        return;
-    }
-    if (gearIndex < 2) return;
-    const float x = GetWheelRpm() * FinalGearRatio * GearRpmRatio;
-    if (x <= 10.0f) return;
+void BikeDrivetrain::ResetRidingState() {
+    gearIndex_ = 2;
+    engineRpm_ = MinEngineRPM;
+    engineTorque_ = 0.0f;
+    inertiaTorque_ = 0.0f;
+    frictionTorque_ = 0.0f;
+    rpmChangeRate_ = 0.0f;
+    smoothedTargetRpm_ = 0.0f;
+    rpmSmoothing_ = false;
+    shiftRequested_ = false;
+}
+
+bool BikeDrivetrain::ReplaceUnusableGearTable() {
+    if (IsUsableGearTable(GearRatio)) return false;
+    const auto safe = BikeModels::SafeGearRatio();
+    GearRatio.assign(safe.begin(), safe.end());
+    gearIndex_ = std::clamp(gearIndex_, 2, static_cast<int>(GearRatio.size()) - 1);
+    return true;
+}
+
+bool BikeDrivetrain::ShiftToGear(int index) {
+    if (index <= 1 || index >= static_cast<int>(GearRatio.size())) return false;
+    shiftRequested_ = true;
+    if (index == gearIndex_) return false;
+    gearIndex_ = index;
+    isShifting_ = true;
+    revLimiterActive_ = false;
+    return true;
+}
+
+bool BikeDrivetrain::TakeShiftLock() {
+    if (!isShifting_ || shiftLockRunning_) return false;
+    shiftLockRunning_ = true;
+    return true;
+}
+
+void BikeDrivetrain::EndShift() {
+    isShifting_ = false;
+    shiftLockRunning_ = false;
+}
+
+int BikeDrivetrain::AutoGearFor(float wheelRpm) const {
+    if (gearIndex_ < 2) return 0;
+    const float x = wheelRpm * FinalGearRatio * GearRpmRatio;
+    if (x <= 10.0f) return 0;
     const float threshold = (MaxEngineRPM - 100.0f) / x;
-    int selected = 2;
     for (int i = static_cast<int>(GearRatio.size()) - 2; i >= 2; --i) {
-        if (GearRatioAt(i) > threshold) {
-            selected = i + 1;
-            break;
-        }
+        if (GearRatioAt(i) > threshold) return i + 1;
     }
-    if (ControlSettings::gearMode == GearMode::Auto) ShiftToGear(selected);
+    return 2;
 }
 
-engine::Routine BikeController::GearShiftLockRoutine() {
-    co_await engine::WaitForSeconds{kShiftLockSeconds};
-    isShifting = false;
-    shiftLockRunning = false;
+void BikeDrivetrain::UpdateEngineRpm(float wheelRpm, float dt, const Controls& controls) {
+    if (isShifting_) return;
+    const float target = ComputeTargetRpm(wheelRpm, dt);
+    const float ceiling = controls.manualGears ? MaxEngineRPM - 100.0f : MaxEngineRPM;
+    engineRpm_ = Clamp(target, MinEngineRPM, ceiling);
+    rpmChangeRate_ = Clamp((engineRpm_ - previousRpm_) * kRpmToRadPerSec, -10.0f, 10.0f);
+    engineTorque_ = ComputeEngineTorque(controls);
+    previousRpm_ = engineRpm_;
 }
 
-void BikeController::ShiftToGear(int index) {
-    if (index <= 1 || index >= static_cast<int>(GearRatio.size())) return;
-    shiftRequested = true;
-    if (index == gearIndex) return;
-    FireClutch();
-    gearIndex = index;
-    isShifting = true;
-    revLimiterActive = false;
-}
+void BikeDrivetrain::WindDown(float dt) { engineRpm_ = std::max(MinEngineRPM, engineRpm_ - kWindDownPerSecond * dt); }
 
-void BikeController::UpdateEngineRpm() {
-    if (isShifting) return;
-    const float target = ComputeTargetRpm();
-    const float ceiling = ControlSettings::gearMode == GearMode::Manual ? MaxEngineRPM - 100.0f : MaxEngineRPM;
-    engineRpm = Clamp(target, MinEngineRPM, ceiling);
-    rpmChangeRate = Clamp((engineRpm - previousRpm) * 0.1047197f, -10.0f, 10.0f);
-    engineTorque = ComputeEngineTorque();
-    previousRpm = engineRpm;
-}
-
-float BikeController::ComputeTargetRpm() {
-    const float dt = engine::Time::deltaTime;
-    const float t = GetWheelRpm() * GearRatioAt(gearIndex) * FinalGearRatio * 0.5f;
-    if (std::fabs(t - smoothedTargetRpm) >= 1000.0f || rpmSmoothing || shiftRequested) {
-        smoothedTargetRpm = Lerp(smoothedTargetRpm, t, Clamp01(10.0f * dt));
-        rpmSmoothing = true;
-        if (std::fabs(t - smoothedTargetRpm) < 50.0f) {
-            rpmSmoothing = false;
-            shiftRequested = false;
+float BikeDrivetrain::ComputeTargetRpm(float wheelRpm, float dt) {
+    const float t = wheelRpm * GearRatioAt(gearIndex_) * FinalGearRatio * 0.5f;
+    if (std::fabs(t - smoothedTargetRpm_) >= 1000.0f || rpmSmoothing_ || shiftRequested_) {
+        smoothedTargetRpm_ = Lerp(smoothedTargetRpm_, t, Clamp01(10.0f * dt));
+        rpmSmoothing_ = true;
+        if (std::fabs(t - smoothedTargetRpm_) < 50.0f) {
+            rpmSmoothing_ = false;
+            shiftRequested_ = false;
         }
-        return smoothedTargetRpm;
+        return smoothedTargetRpm_;
     }
-    smoothedTargetRpm = t;
-    return smoothedTargetRpm;
+    smoothedTargetRpm_ = t;
+    return smoothedTargetRpm_;
 }
 
-float BikeController::ComputeEngineTorque() {
-    const GameInput* input = GameInput::GetInstance();
-    if (-MinEngineRPM < engineRpm && engineRpm < MinEngineRPM + 20.0f) {
-        frictionTorque = 0.0f;
+float BikeDrivetrain::ComputeEngineTorque(const Controls& controls) {
+    if (-MinEngineRPM < engineRpm_ && engineRpm_ < MinEngineRPM + 20.0f) {
+        frictionTorque_ = 0.0f;
     } else {
-        frictionTorque = engineFriction + engineFriction * engineRpm * 0.1047197f;
+        frictionTorque_ = engineFriction + engineFriction * engineRpm_ * kRpmToRadPerSec;
     }
-    inertiaTorque = rpmChangeRate * 30.0f;
+    inertiaTorque_ = rpmChangeRate_ * 30.0f;
 
-    float throttle = input->gasPressed ? 1.0f : 0.0f;
-    if (ControlSettings::gearMode == GearMode::Manual) {
-        if (engineRpm > MaxEngineRPM - 105.0f || isShifting) {
+    float throttle = controls.gasPressed ? 1.0f : 0.0f;
+    if (controls.manualGears) {
+        if (engineRpm_ > MaxEngineRPM - 105.0f || isShifting_) {
             throttle = 0.0f;
-            if (hasRevLimiter && gearIndex < static_cast<int>(GearRatio.size()) - 1) revLimiterActive = true;
+            if (hasRevLimiter && gearIndex_ < static_cast<int>(GearRatio.size()) - 1) revLimiterActive_ = true;
         }
-        if (revLimiterActive && (!input->gasPressed || input->brakePressed || wheelieState == WheelieState::Preparing ||
-                                 wheelieState == WheelieState::Wheeling || isShifting)) {
-            revLimiterActive = false;
+        if (revLimiterActive_ && (!controls.gasPressed || controls.brakePressed || controls.inWheelie || isShifting_)) {
+            revLimiterActive_ = false;
         }
-    } else if (engineRpm > MaxEngineRPM - 5.0f || isShifting) {
+    } else if (engineRpm_ > MaxEngineRPM - 5.0f || isShifting_) {
         throttle = 0.0f;
     }
-    return throttle * (MaxEngineTorque + frictionTorque) - frictionTorque - inertiaTorque;
+    return throttle * (MaxEngineTorque + frictionTorque_) - frictionTorque_ - inertiaTorque_;
 }
 
 }  // namespace game

@@ -1,10 +1,10 @@
 // Pausing and resuming the ride, and the revive offer's skip.
 #include "engine/audio/AudioListener.h"
 #include "game/menus/SettingsUIManager.h"
-#include "game/ride/flow/GameOverManager.h"
 #include "game/ride/flow/GameUI.h"
 #include "game/ride/flow/ReviveManager.h"
 #include "game/ride/hud/InGameUIManager.h"
+#include "game/ride/results/GameOverManager.h"
 #include "game/ride/rules/PlayManager.h"
 #include "game/services/AdAndAnalyticsManager.h"
 #include "game/state/RideSettings.h"

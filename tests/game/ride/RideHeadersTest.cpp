@@ -30,7 +30,6 @@
 #include "game/ride/effects/Rotation.h"
 #include "game/ride/effects/SelfDestruct.h"
 #include "game/ride/effects/VisualEffects.h"
-#include "game/ride/flow/GameOverManager.h"
 #include "game/ride/flow/GameUI.h"
 #include "game/ride/flow/ReviveManager.h"
 #include "game/ride/hud/CountDownAnimation.h"
@@ -47,6 +46,7 @@
 #include "game/ride/look/ClimateControl.h"
 #include "game/ride/look/SetRoadTexture.h"
 #include "game/ride/look/TrackSpecifics.h"
+#include "game/ride/results/GameOverManager.h"
 #include "game/ride/rider/AnimationToRagdoll.h"
 #include "game/ride/rider/BikerAnimation.h"
 #include "game/ride/rider/CharacterBone.h"
@@ -138,28 +138,28 @@ TEST_F(RideHeadersTest, NewBikeStartsFromTheRidingModelsValues) {
     const BikeController& b = *Make<BikeController>();
     ExpectDefaults({
         {"curSpeed", b.curSpeed, 8.0f},
-        {"minSpeed", b.minSpeed, 8.0f},
+        {"minSpeed", b.minSpeed(), 8.0f},
         {"maxSpeed", b.maxSpeed, 40.0f},
-        {"maxAcceleration", b.maxAcceleration, 40.0f},
-        {"handling", b.handling, 100.0f},
-        {"braking", b.braking, 40.0f},
+        {"maxAcceleration", b.maxAcceleration(), 40.0f},
+        {"handling", b.handling(), 100.0f},
+        {"braking", b.braking(), 40.0f},
         {"halfWidth", b.halfWidth, 2.0f},
         {"frontLength", b.frontLength, 17.0f},
-        {"MaxEngineRPM", b.MaxEngineRPM, 12000.0f},
-        {"MinEngineRPM", b.MinEngineRPM, 1000.0f},
-        {"FinalGearRatio", b.FinalGearRatio, 5.5f},
-        {"accelerationScale", b.accelerationScale, 0.00017f},
-        {"shortInDarkIntensity", b.shortInDarkIntensity, 4.2f},
-        {"farClipOutside", b.farClipOutside, 200.0f},
-        {"farClipInTunnel", b.farClipInTunnel, 500.0f},
+        {"MaxEngineRPM", b.drivetrain.MaxEngineRPM, 12000.0f},
+        {"MinEngineRPM", b.drivetrain.MinEngineRPM, 1000.0f},
+        {"FinalGearRatio", b.drivetrain.FinalGearRatio, 5.5f},
+        {"accelerationScale", b.drivetrain.accelerationScale, 0.00017f},
+        {"shortInDarkIntensity", b.lights.shortInDarkIntensity, 4.2f},
+        {"farClipOutside", b.lights.farClipOutside, 200.0f},
+        {"farClipInTunnel", b.lights.farClipInTunnel, 500.0f},
     });
-    EXPECT_EQ(b.gearIndex, 2);
+    EXPECT_EQ(b.drivetrain.gearIndex(), 2);
     EXPECT_EQ(b.wheelieState, WheelieState::Charging);
-    EXPECT_EQ(b.lastHitSide, HitSide::Back);
-    EXPECT_EQ(b.headlightMode, HeadlightMode::Closed);
-    EXPECT_TRUE(b.clearOfBarrier);
-    EXPECT_TRUE(b.hasSpotlight);
-    EXPECT_FALSE(b.highBeamOn);
+    EXPECT_EQ(b.lastHitSide(), HitSide::Back);
+    EXPECT_EQ(b.lights.headlightMode(), HeadlightMode::Closed);
+    EXPECT_TRUE(b.clearOfBarrier());
+    EXPECT_TRUE(b.lights.hasSpotlight);
+    EXPECT_FALSE(b.lights.highBeamOn());
 }
 
 TEST_F(RideHeadersTest, NewTrafficStartsFromTheSpawnerAndDriverValues) {

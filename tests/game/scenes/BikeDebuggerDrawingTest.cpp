@@ -37,8 +37,6 @@ TEST_F(BikeDebuggerDrawingTest, FourFieldsShowHalfAScreenDown) {
     auto* bike = bikeObject->AddComponent<BikeController>();
     bike->SetEnabled(false);
     bike->maxSpeed = 40.0f;
-    bike->engineRpm = 5400.0f;
-    bike->gearIndex = 4;
     engine::Object::Create("Debugger")->AddComponent<BikeDebugger>();
 
     for (int i = 0; i < 2; ++i) engine::Engine::Frame(1.0f / 60.0f);

@@ -21,9 +21,9 @@
 #include "game/resources/SceneTable.h"
 #include "game/ride/bike/BikeController.h"
 #include "game/ride/cameras/FollowCamera.h"
-#include "game/ride/flow/GameOverManager.h"
 #include "game/ride/flow/RideOutcome.h"
 #include "game/ride/hud/InGameUIManager.h"
+#include "game/ride/results/GameOverManager.h"
 #include "game/scenes/RideSceneBuilder.h"
 #include "game/state/BikeManager.h"
 #include "game/state/GameSettings.h"
@@ -129,7 +129,7 @@ TEST_F(RideScenesTest, EveryCatalogueBikeHasATemplateAtThePathTheRulesSpawnItFro
         ASSERT_NE(controller, nullptr);
         EXPECT_NE(bike->GetComponent<FollowCamera>(), nullptr);
         EXPECT_TRUE(controller->leftHandAnimator && controller->rightHandAnimator);
-        EXPECT_TRUE(controller->engineSoundComponent && controller->spotLight && controller->tailLight);
+        EXPECT_TRUE(controller->engineSoundComponent && controller->lights.spotLight && controller->lights.tailLight);
         const engine::Collider* volume = nullptr;
         for (const engine::Transform* child : bike->transform().children()) {
             const auto* collider = child->gameObject()->GetComponent<engine::Collider>();

@@ -33,8 +33,7 @@ protected:
     }
     // Puts the bike at (x, z); the next frame starts there.
     void Place(float x, float z) {
-        rig.bike->transform().SetPosition({x, 0.0f, z});
-        rig.bike->pinnedLocalPosition = rig.bike->transform().localPosition();
+        rig.bike->PlaceAt({x, 0.0f, z});
     }
     float fl() const { return rig.bike->frontLength; }
     float hw() const { return rig.bike->halfWidth; }
@@ -82,12 +81,12 @@ TEST_F(BikeCollisionsTest, ATouchOfTrafficSlowsAndPushesTheBikeOrCrashesIt) {
         EXPECT_EQ(!car->isActive, c.carDeactivated);
         if (c.crashes || c.carDeactivated) {
             EXPECT_FALSE(car->hasBeenHit);
-            EXPECT_FALSE(rig.bike->steeringBlocked);
+            EXPECT_FALSE(rig.bike->steeringBlocked());
             continue;
         }
         EXPECT_TRUE(car->hasBeenHit);
-        EXPECT_TRUE(rig.bike->steeringBlocked);
-        EXPECT_EQ(rig.bike->lastHitSide, c.side);
+        EXPECT_TRUE(rig.bike->steeringBlocked());
+        EXPECT_EQ(rig.bike->lastHitSide(), c.side);
         // Set to the car's speed less the loss; a few frames of drag since.
         EXPECT_NEAR(rig.bike->GetDisplaySpeed(), (60.0f - c.slowerBy) * RideSettings::speedFactor * kKmh, 0.5f);
         const engine::Vector3 p = rig.bike->GetPosition();
@@ -112,14 +111,14 @@ TEST_F(BikeCollisionsTest, AfterASideHitTheBikeCannotLeanIntoTheCarForHalfASecon
     // would be met again once the block ends.
     BikeRig::AddVehicle(0.0f, kCarZ, kCarSpeed)->SetEnabled(false);
     BikeRig::Step(2);
-    ASSERT_EQ(rig.bike->lastHitSide, HitSide::Left);
+    ASSERT_EQ(rig.bike->lastHitSide(), HitSide::Left);
     for (int i = 0; i < 25; ++i) {
         BikeRig::Step();
-        EXPECT_LE(rig.bike->leanAngle, 0.0f) << "frame " << i;
+        EXPECT_LE(rig.bike->leanAngle(), 0.0f) << "frame " << i;
     }
     BikeRig::StepSeconds(0.3f);
-    EXPECT_FALSE(rig.bike->steeringBlocked);
-    EXPECT_GT(rig.bike->leanAngle, 1.0f) << "free to lean right again";
+    EXPECT_FALSE(rig.bike->steeringBlocked());
+    EXPECT_GT(rig.bike->leanAngle(), 1.0f) << "free to lean right again";
 }
 
 TEST_F(BikeCollisionsTest, AHitThatLeavesTheBikeBelowThreeKmhRespawnsItWithoutEndingTheRide) {
@@ -226,12 +225,30 @@ TEST_F(BikeCollisionsTest, ARespawnPutsACrashedBikeBackInItsLane) {
         EXPECT_FLOAT_EQ(rig.bike->GetPositionZ(), 100.0f);
         EXPECT_EQ(rig.bike->wheelieState, WheelieState::Charging);
         EXPECT_FLOAT_EQ(rig.bike->curWheelieValue, 0.0f);
-        EXPECT_EQ(rig.bike->gearIndex, c.keepRidingState ? 4 : 2);
-        EXPECT_FLOAT_EQ(rig.bike->curSpeed, c.keepRidingState ? 30.0f : rig.bike->minSpeed);
+        EXPECT_EQ(rig.bike->drivetrain.gearIndex(), c.keepRidingState ? 4 : 2);
+        EXPECT_FLOAT_EQ(rig.bike->curSpeed, c.keepRidingState ? 30.0f : rig.bike->minSpeed());
         BikeRig::Step();
         EXPECT_NEAR(rig.bike->GetPositionX(), c.x, 0.2f) << "and it stays there";
         BikeRig::StepSeconds(2.0f);
     }
+}
+
+// A respawn that keeps nothing of the ride leaves the bike as a new one starts (first gear, the
+// engine idling with no torque, the floor speed), however it was riding.
+TEST_F(BikeCollisionsTest, ARespawnWithoutTheRidingStateStartsTheBikeAsNew) {
+    rig.bike->ShiftToGear(4);
+    rig.bike->curSpeed = 30.0f;
+    BikeRig::StepSeconds(0.5f);
+    const BikeDrivetrain& drivetrain = rig.bike->drivetrain;
+    ASSERT_GT(drivetrain.engineRpm(), drivetrain.MinEngineRPM + 1000.0f);
+    ASSERT_NE(drivetrain.engineTorque(), 0.0f);
+    rig.bike->Respawn(false);
+    EXPECT_EQ(drivetrain.gearIndex(), 2);
+    EXPECT_EQ(rig.bike->GetDisplayGear(), 1);
+    EXPECT_FLOAT_EQ(drivetrain.engineRpm(), drivetrain.MinEngineRPM);
+    EXPECT_FLOAT_EQ(drivetrain.engineTorque(), 0.0f);
+    EXPECT_FLOAT_EQ(rig.bike->curSpeed, rig.bike->minSpeed());
+    EXPECT_FLOAT_EQ(rig.bike->GetDisplaySpeed(), 20.0f);
 }
 
 TEST_F(BikeCollisionsTest, ARespawnInTheRainStartsTheRainAgainOnHighQuality) {

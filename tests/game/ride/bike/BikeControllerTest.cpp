@@ -51,20 +51,20 @@ TEST_F(BikeControllerTest, FirstFrameStatsFollowTheCatalogueAndUpgrades) {
         BikeRig rig = BuildBikeRig({.bikeIndex = c.bikeIndex, .upgrades = c.upgrades});
         BikeRig::Step();
         EXPECT_NEAR(rig.bike->maxSpeed, c.maxSpeed, 1e-4f);
-        EXPECT_NEAR(rig.bike->maxAcceleration, c.maxAcceleration, 1e-7f);
-        EXPECT_NEAR(rig.bike->handling, c.handling, 1e-3f);
-        EXPECT_NEAR(rig.bike->braking, c.braking, 1e-4f);
+        EXPECT_NEAR(rig.bike->maxAcceleration(), c.maxAcceleration, 1e-7f);
+        EXPECT_NEAR(rig.bike->handling(), c.handling, 1e-3f);
+        EXPECT_NEAR(rig.bike->braking(), c.braking, 1e-4f);
     }
 }
 
 TEST_F(BikeControllerTest, ANewBikeStartsAtTheFloorSpeedInFirstGear) {
     BikeRig rig = BuildBikeRig();
     EXPECT_FLOAT_EQ(rig.bike->curSpeed, 8.0f);
-    EXPECT_FLOAT_EQ(rig.bike->minSpeed, 8.0f);
-    EXPECT_EQ(rig.bike->gearIndex, 2);
+    EXPECT_FLOAT_EQ(rig.bike->minSpeed(), 8.0f);
+    EXPECT_EQ(rig.bike->drivetrain.gearIndex(), 2);
     EXPECT_EQ(rig.bike->GetDisplayGear(), 1);
-    EXPECT_FLOAT_EQ(rig.bike->engineRpm, rig.bike->MinEngineRPM);
-    EXPECT_FLOAT_EQ(rig.bike->edgeMargin, rig.bike->halfWidth * 0.5f);
+    EXPECT_FLOAT_EQ(rig.bike->drivetrain.engineRpm(), rig.bike->drivetrain.MinEngineRPM);
+    EXPECT_FLOAT_EQ(rig.bike->edgeMargin(), rig.bike->halfWidth * 0.5f);
     EXPECT_FLOAT_EQ(rig.bike->GetDisplaySpeed(), 20.0f);
 }
 
@@ -78,14 +78,14 @@ struct Shift {
 // Full throttle from the floor speed for `seconds`; records every gear change.
 std::vector<Shift> FullThrottleRun(BikeRig& rig, float seconds, float* peakRpm) {
     std::vector<Shift> shifts;
-    int gear = rig.bike->gearIndex;
+    int gear = rig.bike->drivetrain.gearIndex();
     *peakRpm = 0.0f;
     for (int i = 0; i < static_cast<int>(seconds / testsupport::kFrame); ++i) {
         BikeRig::Step();
-        *peakRpm = std::max(*peakRpm, rig.bike->engineRpm);
-        if (rig.bike->gearIndex != gear) {
-            shifts.push_back({rig.bike->curSpeed, gear, rig.bike->gearIndex});
-            gear = rig.bike->gearIndex;
+        *peakRpm = std::max(*peakRpm, rig.bike->drivetrain.engineRpm());
+        if (rig.bike->drivetrain.gearIndex() != gear) {
+            shifts.push_back({rig.bike->curSpeed, gear, rig.bike->drivetrain.gearIndex()});
+            gear = rig.bike->drivetrain.gearIndex();
         }
     }
     return shifts;
@@ -94,7 +94,8 @@ std::vector<Shift> FullThrottleRun(BikeRig& rig, float seconds, float* peakRpm) 
 // Speed at which gear i would turn the engine past the ceiling less 100 rpm: the engine turns at
 // speed x 15 (wheel) x ratio x 5.5 x 0.5.
 float OverRevSpeed(const BikeController& bike, int gear) {
-    return (bike.MaxEngineRPM - 100.0f) / (15.0f * bike.GearRatio[static_cast<std::size_t>(gear)] * 5.5f * 0.5f);
+    const BikeDrivetrain& d = bike.drivetrain;
+    return (d.MaxEngineRPM - 100.0f) / (15.0f * d.GearRatio[static_cast<std::size_t>(gear)] * 5.5f * 0.5f);
 }
 
 TEST_F(BikeControllerTest, AutomaticGearsShiftUpOneByOneAsEachGearWouldOverRev) {
@@ -106,7 +107,7 @@ TEST_F(BikeControllerTest, AutomaticGearsShiftUpOneByOneAsEachGearWouldOverRev) 
         BikeRig rig = BuildBikeRig({.bikeIndex = bikeIndex});
         float peak = 0.0f;
         const std::vector<Shift> shifts = FullThrottleRun(rig, 40.0f, &peak);
-        const int top = static_cast<int>(rig.bike->GearRatio.size()) - 1;
+        const int top = static_cast<int>(rig.bike->drivetrain.GearRatio.size()) - 1;
 
         ASSERT_EQ(static_cast<int>(shifts.size()), top - 2) << "one shift into every gear up to the top";
         for (const Shift& s : shifts) {
@@ -116,9 +117,9 @@ TEST_F(BikeControllerTest, AutomaticGearsShiftUpOneByOneAsEachGearWouldOverRev) 
             EXPECT_GE(s.speed, OverRevSpeed(*rig.bike, s.from) - 0.05f) << "into gear " << s.to;
             EXPECT_LE(s.speed, OverRevSpeed(*rig.bike, s.from) + 0.6f) << "into gear " << s.to;
         }
-        EXPECT_LE(peak, rig.bike->MaxEngineRPM);
+        EXPECT_LE(peak, rig.bike->drivetrain.MaxEngineRPM);
         EXPECT_NEAR(rig.bike->curSpeed, rig.bike->maxSpeed, 0.05f) << "the top gear reaches the top speed";
-        EXPECT_LT(rig.bike->engineRpm, rig.bike->MaxEngineRPM - 100.0f);
+        EXPECT_LT(rig.bike->drivetrain.engineRpm(), rig.bike->drivetrain.MaxEngineRPM - 100.0f);
     }
 }
 
@@ -129,54 +130,54 @@ TEST_F(BikeControllerTest, ManualGearsHoldAtTheRevLimiterUntilTheRiderShifts) {
     EXPECT_TRUE(FullThrottleRun(rig, 6.0f, &peak).empty()) << "manual gears never shift by themselves";
     const float firstGearTop = OverRevSpeed(*rig.bike, 2);
     EXPECT_NEAR(rig.bike->curSpeed, firstGearTop, 0.6f) << "first gear tops out at the limiter";
-    EXPECT_LE(peak, rig.bike->MaxEngineRPM - 100.0f) << "manual ceiling";
+    EXPECT_LE(peak, rig.bike->drivetrain.MaxEngineRPM - 100.0f) << "manual ceiling";
 
     // At the limiter the engine cuts in and out: the voice pulses between two levels.
     std::vector<float> volumes;
     bool limiterSeen = false;
     for (int i = 0; i < 30; ++i) {
         BikeRig::Step();
-        limiterSeen = limiterSeen || rig.bike->revLimiterActive;
-        volumes.push_back(rig.bike->engineVolume);
+        limiterSeen = limiterSeen || rig.bike->drivetrain.revLimiterActive();
+        volumes.push_back(rig.bike->engineVolume());
     }
     EXPECT_TRUE(limiterSeen);
-    const float loud = rig.bike->engineVolumeTarget * rig.bike->revLimiterVolumeCoeff;
+    const float loud = rig.bike->engineVolumeTarget() * rig.bike->revLimiterVolumeCoeff;
     auto seen = [&volumes](float v) {
         return std::any_of(volumes.begin(), volumes.end(), [v](float x) { return std::fabs(x - v) < 1e-4f; });
     };
     EXPECT_TRUE(seen(loud));
     EXPECT_TRUE(seen(loud * 0.55f));
 
-    const float before = rig.bike->engineRpm;
+    const float before = rig.bike->drivetrain.engineRpm();
     rig.bike->GearUp();
-    EXPECT_EQ(rig.bike->gearIndex, 3);
-    EXPECT_TRUE(rig.bike->isShifting);
-    EXPECT_FALSE(rig.bike->revLimiterActive);
+    EXPECT_EQ(rig.bike->drivetrain.gearIndex(), 3);
+    EXPECT_TRUE(rig.bike->drivetrain.isShifting());
+    EXPECT_FALSE(rig.bike->drivetrain.revLimiterActive());
     BikeRig::StepSeconds(0.5f);
-    EXPECT_FALSE(rig.bike->isShifting) << "the shift lock lasts 0.05 s";
-    const float secondGearRpm = rig.bike->curSpeed * 15.0f * rig.bike->GearRatio[3] * 5.5f * 0.5f;
-    EXPECT_NEAR(rig.bike->engineRpm, secondGearRpm, 300.0f) << "second gear turns the engine slower";
-    EXPECT_LT(rig.bike->engineRpm, before - 1000.0f);
+    EXPECT_FALSE(rig.bike->drivetrain.isShifting()) << "the shift lock lasts 0.05 s";
+    const float secondGearRpm = rig.bike->curSpeed * 15.0f * rig.bike->drivetrain.GearRatio[3] * 5.5f * 0.5f;
+    EXPECT_NEAR(rig.bike->drivetrain.engineRpm(), secondGearRpm, 300.0f) << "second gear turns the engine slower";
+    EXPECT_LT(rig.bike->drivetrain.engineRpm(), before - 1000.0f);
     EXPECT_GT(rig.bike->curSpeed, firstGearTop) << "and pulls on past first gear's top";
 }
 
 TEST_F(BikeControllerTest, ShiftRequestsOutsideTheUsableGearsAreIgnored) {
     BikeRig rig = BuildBikeRig();
-    const int count = static_cast<int>(rig.bike->GearRatio.size());
+    const int count = static_cast<int>(rig.bike->drivetrain.GearRatio.size());
     for (int index : {-1, 0, 1, count, count + 5}) {
         rig.bike->ShiftToGear(index);
-        EXPECT_EQ(rig.bike->gearIndex, 2) << index;
-        EXPECT_FALSE(rig.bike->isShifting) << index;
+        EXPECT_EQ(rig.bike->drivetrain.gearIndex(), 2) << index;
+        EXPECT_FALSE(rig.bike->drivetrain.isShifting()) << index;
     }
     rig.bike->GearDown();
-    EXPECT_EQ(rig.bike->gearIndex, 2) << "no gear below first";
+    EXPECT_EQ(rig.bike->drivetrain.gearIndex(), 2) << "no gear below first";
     rig.bike->ShiftToGear(count - 1);
-    EXPECT_EQ(rig.bike->gearIndex, count - 1);
+    EXPECT_EQ(rig.bike->drivetrain.gearIndex(), count - 1);
 }
 
 TEST_F(BikeControllerTest, AutomaticGearsWithTwoUsableGearsPickTheSecondOnlyWhenTheFirstWouldOverRev) {
     BikeRig rig = BuildBikeRig();
-    rig.bike->GearRatio = {0.0f, 0.0f, 10.0f, 6.0f};
+    rig.bike->drivetrain.GearRatio = {0.0f, 0.0f, 10.0f, 6.0f};
     BikeRig::Step();
     const float limit = OverRevSpeed(*rig.bike, 2);
     for (float speed : {limit - 1.0f, limit - 0.1f, limit + 0.1f, limit + 5.0f}) {
@@ -185,7 +186,7 @@ TEST_F(BikeControllerTest, AutomaticGearsWithTwoUsableGearsPickTheSecondOnlyWhen
         BikeRig::StepSeconds(0.1f);
         rig.bike->curSpeed = speed;
         BikeRig::Step();
-        EXPECT_EQ(rig.bike->gearIndex, speed > limit ? 3 : 2) << speed;
+        EXPECT_EQ(rig.bike->drivetrain.gearIndex(), speed > limit ? 3 : 2) << speed;
     }
 }
 
@@ -199,21 +200,21 @@ TEST_F(BikeControllerTest, AGearTableTooShortToDriveIsRefusedAndTheBikeRidesOnTh
         ControlSettings::throttleMode = ThrottleMode::Auto;
         testsupport::ErrorLog errors;
         BikeRig rig = BuildBikeRig();
-        rig.bike->GearRatio = table;
+        rig.bike->drivetrain.GearRatio = table;
         BikeRig::StepSeconds(3.0f);
         ASSERT_EQ(errors.texts().size(), 1u);
         EXPECT_NE(errors.texts()[0].find("gear table"), std::string::npos);
         const auto safe = BikeModels::SafeGearRatio();
-        EXPECT_EQ(rig.bike->GearRatio, std::vector<float>(safe.begin(), safe.end()));
-        EXPECT_GT(rig.bike->curSpeed, rig.bike->minSpeed + 3.0f) << "the bike still accelerates";
-        EXPECT_TRUE(std::isfinite(rig.bike->engineRpm));
+        EXPECT_EQ(rig.bike->drivetrain.GearRatio, std::vector<float>(safe.begin(), safe.end()));
+        EXPECT_GT(rig.bike->curSpeed, rig.bike->minSpeed() + 3.0f) << "the bike still accelerates";
+        EXPECT_TRUE(std::isfinite(rig.bike->drivetrain.engineRpm()));
     }
 }
 
 TEST_F(BikeControllerTest, EveryModelOfTheTableCanBeDriven) {
     for (const BikeModelRow& row : BikeModels::Rows()) {
         const auto ratios = row.gearbox->gearRatio;
-        EXPECT_TRUE(BikeController::IsUsableGearTable({ratios.begin(), ratios.end()})) << row.templateName;
+        EXPECT_TRUE(BikeDrivetrain::IsUsableGearTable({ratios.begin(), ratios.end()})) << row.templateName;
         EXPECT_GT(row.chassis->halfWidth, 0.0f);
         EXPECT_GT(row.gearbox->maxEngineRpm, row.gearbox->minEngineRpm);
     }
@@ -231,9 +232,9 @@ TEST_F(BikeControllerTest, BrakingNeverTakesTheBikeBelowTheFloorSpeed) {
     rig.bike->curSpeed = 40.0f;
     rig.input().PressBrakeControl();
     BikeRig::StepSeconds(0.5f);
-    EXPECT_LT(rig.bike->curSpeed, 40.0f - rig.bike->braking * 0.4f);
+    EXPECT_LT(rig.bike->curSpeed, 40.0f - rig.bike->braking() * 0.4f);
     BikeRig::StepSeconds(5.0f);
-    EXPECT_FLOAT_EQ(rig.bike->curSpeed, rig.bike->minSpeed);
+    EXPECT_FLOAT_EQ(rig.bike->curSpeed, rig.bike->minSpeed());
     EXPECT_FALSE(rig.input().gasPressed) << "automatic throttle lets go while braking";
     EXPECT_TRUE(rig.input().everBrakePressedInGame);
 }
@@ -248,8 +249,8 @@ TEST_F(BikeControllerTest, AStallBelowThreeKmhRespawnsTheBikeWithoutEndingTheRid
     EXPECT_FALSE(rig.bike->isCrashed);
     EXPECT_EQ(RideSettings::raceState, RaceState::Running);
     EXPECT_FLOAT_EQ(rig.bike->GetPositionX(), 1.48092f) << "back in its lane";
-    EXPECT_EQ(rig.bike->gearIndex, 2);
-    EXPECT_GE(rig.bike->curSpeed, rig.bike->minSpeed - 0.1f);
+    EXPECT_EQ(rig.bike->drivetrain.gearIndex(), 2);
+    EXPECT_GE(rig.bike->curSpeed, rig.bike->minSpeed() - 0.1f);
     EXPECT_EQ(RideSettings::startPhase, StartPhase::Blinking);
     EXPECT_EQ(PlayerProgress::crashCount, 0) << "a stall is not a crash";
 }

@@ -37,14 +37,15 @@ protected:
         engine::RenderSettings::ambientLight = kAmbient;
         engine::RenderSettings::fogColor = kFog;
         rig = testsupport::BuildBikeRig();
-        for (auto* label : {&rig.bike->digitalSpeedIndicatorText, &rig.bike->digitalRpmIndicatorText,
-                            &rig.bike->digitalGearIndicatorText}) {
+        for (auto* label : {&rig.bike->gauges.digitalSpeedIndicatorText, &rig.bike->gauges.digitalRpmIndicatorText,
+                            &rig.bike->gauges.digitalGearIndicatorText}) {
             engine::Object* o = engine::Object::Create("Label");
             *label = o->AddComponent<engine::TextMesh>();
         }
-        rig.bike->hasDigitalSpeedIndicator = rig.bike->hasDigitalRpmIndicator = rig.bike->hasDigitalGearIndicator = true;
-        rig.bike->digitalIndicatorColorDay = kDay;
-        rig.bike->digitalIndicatorColorNight = kNight;
+        BikeGauges& gauges = rig.bike->gauges;
+        gauges.hasDigitalSpeedIndicator = gauges.hasDigitalRpmIndicator = gauges.hasDigitalGearIndicator = true;
+        rig.bike->gauges.digitalIndicatorColorDay = kDay;
+        rig.bike->gauges.digitalIndicatorColorNight = kNight;
         BikeRig::Step();
     }
 
@@ -80,15 +81,15 @@ TEST_F(BikeLightsTest, TheHeadlightFollowsTheTimeOfDayTheBeamAndTheTunnel) {
         BikeFixture::SetUp();
         RideSettings::timeOfDay = c.time;
         Build();
-        EXPECT_FALSE(rig.bike->spotLight->activeSelf()) << "off from the first frame";
+        EXPECT_FALSE(rig.bike->lights.spotLight->activeSelf()) << "off from the first frame";
         EXPECT_FALSE(rig.tailLight->activeSelf());
         EXPECT_FLOAT_EQ(rig.headlight->spotAngle, 65.0f);
         if (c.longBeam) rig.bike->ToggleHighBeam();
         road->isMotorInTunnel = c.tunnel;
         BikeRig::Step(2);
-        EXPECT_EQ(rig.bike->headlightMode, c.mode);
+        EXPECT_EQ(rig.bike->lights.headlightMode(), c.mode);
         const bool on = c.mode != HeadlightMode::Closed;
-        EXPECT_EQ(rig.bike->spotLight->activeSelf(), on);
+        EXPECT_EQ(rig.bike->lights.spotLight->activeSelf(), on);
         EXPECT_EQ(rig.tailLight->activeSelf(), on);
         if (!on) continue;
         EXPECT_FLOAT_EQ(rig.headlight->spotAngle, c.spotAngle);
@@ -97,10 +98,47 @@ TEST_F(BikeLightsTest, TheHeadlightFollowsTheTimeOfDayTheBeamAndTheTunnel) {
     }
 }
 
+// Intensities the scene sets on the bike stand: waking up and the first frame keep them.
+TEST_F(BikeLightsTest, TheScenesHeadlightIntensitiesStandOverTheDefaults) {
+    const auto brighter = [](BikeController& bike) {
+        BikeLights& l = bike.lights;
+        l.longInLightIntensity = 1.1f;
+        l.shortInDarkIntensity = 5.2f;
+        l.longInDarkIntensity = 6.3f;
+        l.shortInTunnelIntensity = 2.4f;
+        l.longInTunnelIntensity = 3.5f;
+    };
+    struct Row {
+        TimeOfDay time;
+        bool longBeam, tunnel;
+        float intensity;
+    };
+    const Row rows[] = {
+        {TimeOfDay::Noon, true, false, 1.1f},  {TimeOfDay::Night, false, false, 5.2f},
+        {TimeOfDay::Night, true, false, 6.3f}, {TimeOfDay::Noon, false, true, 2.4f},
+        {TimeOfDay::Noon, true, true, 3.5f},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(row.time)) + (row.longBeam ? " long" : " short") +
+                     (row.tunnel ? " tunnel" : ""));
+        testsupport::ResetEngineAndGameState();
+        BikeFixture::SetUp();
+        RideSettings::timeOfDay = row.time;
+        road = engine::Object::Create("Road")->AddComponent<PathOrganizer>();
+        rig = testsupport::BuildBikeRig({.sceneValues = brighter});
+        BikeRig::Step();
+        EXPECT_FLOAT_EQ(rig.headlight->intensity, 5.2f) << "dimmed to the short beam in the dark at first";
+        if (row.longBeam) rig.bike->ToggleHighBeam();
+        road->isMotorInTunnel = row.tunnel;
+        BikeRig::Step(2);
+        EXPECT_FLOAT_EQ(rig.headlight->intensity, row.intensity);
+    }
+}
+
 TEST_F(BikeLightsTest, TheTunnelShadowFadesTheLightsDownAndBackUp) {
     Build();
     const Color sun = rig.sun->color;
-    EXPECT_TRUE(Near(rig.bike->digitalSpeedIndicatorText->color, kDay));
+    EXPECT_TRUE(Near(rig.bike->gauges.digitalSpeedIndicatorText->color, kDay));
     rig.bike->curSpeed = 40.0f;
     road->isMotorInTunnelShadow = true;
     BikeRig::StepSeconds(0.5f);
@@ -115,7 +153,7 @@ TEST_F(BikeLightsTest, TheTunnelShadowFadesTheLightsDownAndBackUp) {
     BikeRig::StepSeconds(3.0f);
     EXPECT_TRUE(Near(engine::RenderSettings::ambientLight, Color{kAmbient.r * 0.2f, kAmbient.g * 0.2f, kAmbient.b * 0.2f, 1}));
     EXPECT_FLOAT_EQ(rig.camera->farClipPlane, 500.0f);
-    EXPECT_TRUE(Near(rig.bike->digitalSpeedIndicatorText->color, kNight)) << "the labels light up in the dark";
+    EXPECT_TRUE(Near(rig.bike->gauges.digitalSpeedIndicatorText->color, kNight)) << "the labels light up in the dark";
 
     road->isMotorInTunnelShadow = false;
     BikeRig::StepSeconds(3.0f);
@@ -123,7 +161,7 @@ TEST_F(BikeLightsTest, TheTunnelShadowFadesTheLightsDownAndBackUp) {
     EXPECT_TRUE(Near(engine::RenderSettings::fogColor, kFog));
     EXPECT_TRUE(Near(rig.sun->color, sun));
     EXPECT_FLOAT_EQ(rig.camera->farClipPlane, 200.0f);
-    EXPECT_TRUE(Near(rig.bike->digitalGearIndicatorText->color, kDay));
+    EXPECT_TRUE(Near(rig.bike->gauges.digitalGearIndicatorText->color, kDay));
 }
 
 TEST_F(BikeLightsTest, TheGaugesShowSpeedRevolutionsAndGear) {
@@ -131,31 +169,31 @@ TEST_F(BikeLightsTest, TheGaugesShowSpeedRevolutionsAndGear) {
     BikeController& b = *rig.bike;
     engine::Object* speedNeedle = engine::Object::Create("SpeedNeedle");
     engine::Object* rpmNeedle = engine::Object::Create("RpmNeedle");
-    b.analogSpeedIndicator = &speedNeedle->transform();
-    b.analogRpmIndicator = &rpmNeedle->transform();
-    b.hasAnalogSpeedIndicator = b.hasAnalogRpmIndicator = true;
-    b.maxAnalogSpeedIndicatorValue = 160.0f;
-    b.analogSpeedIndicatorAngleAtZero = -130.0f;
-    b.analogSpeedIndicatorAngleAtMax = 130.0f;
-    b.maxAnalogRpmIndicatorValue = 12000.0f;
-    b.analogRpmIndicatorAngleAtZero = -120.0f;
-    b.analogRpmIndicatorAngleAtMax = 120.0f;
+    b.gauges.analogSpeedIndicator = &speedNeedle->transform();
+    b.gauges.analogRpmIndicator = &rpmNeedle->transform();
+    b.gauges.hasAnalogSpeedIndicator = b.gauges.hasAnalogRpmIndicator = true;
+    b.gauges.maxAnalogSpeedIndicatorValue = 160.0f;
+    b.gauges.analogSpeedIndicatorAngleAtZero = -130.0f;
+    b.gauges.analogSpeedIndicatorAngleAtMax = 130.0f;
+    b.gauges.maxAnalogRpmIndicatorValue = 12000.0f;
+    b.gauges.analogRpmIndicatorAngleAtZero = -120.0f;
+    b.gauges.analogRpmIndicatorAngleAtMax = 120.0f;
     // Rolling at the floor speed off the throttle: nothing changes between the gauges' step and now.
     ControlSettings::throttleMode = ThrottleMode::Manual;
     BikeRig::StepSeconds(1.0f);
     const float kmh = b.GetDisplaySpeed();
     auto yaw = [](engine::Object* o) { return engine::Mathf::DeltaAngle(0.0f, o->transform().localEulerAngles().y); };
     EXPECT_NEAR(yaw(speedNeedle), -130.0f + kmh * 260.0f / 160.0f, 0.05f);
-    EXPECT_NEAR(yaw(rpmNeedle), -120.0f + b.engineRpm * 240.0f / 12000.0f, 0.5f);
-    EXPECT_EQ(b.digitalSpeedIndicatorText->text, std::to_string(static_cast<int>(kmh)));
-    EXPECT_EQ(b.digitalGearIndicatorText->text, std::to_string(b.gearIndex - 1));
+    EXPECT_NEAR(yaw(rpmNeedle), -120.0f + b.drivetrain.engineRpm() * 240.0f / 12000.0f, 0.5f);
+    EXPECT_EQ(b.gauges.digitalSpeedIndicatorText->text, std::to_string(static_cast<int>(kmh)));
+    EXPECT_EQ(b.gauges.digitalGearIndicatorText->text, std::to_string(b.drivetrain.gearIndex() - 1));
 
     GameSettings::speedUnit = SpeedUnit::Mph;
-    b.isAnalogSpeedIndicatorMph = true;
+    b.gauges.isAnalogSpeedIndicatorMph = true;
     BikeRig::Step(2);
     const float mph = b.GetDisplaySpeed() * 0.621371f;
     EXPECT_NEAR(yaw(speedNeedle), -130.0f + mph * 260.0f / 160.0f, 0.05f);
-    EXPECT_EQ(b.digitalSpeedIndicatorText->text, std::to_string(static_cast<int>(mph)));
+    EXPECT_EQ(b.gauges.digitalSpeedIndicatorText->text, std::to_string(static_cast<int>(mph)));
 }
 
 struct LaneCase {
@@ -181,8 +219,7 @@ TEST_F(BikeLightsTest, TheLaneComesFromTheBikesPlaceOnTheRoadBlock) {
     for (const LaneCase& c : kLanes) {
         SCOPED_TRACE(std::to_string(c.x) + (c.driveOnLeft ? " keeping left" : ""));
         GameSettings::driveOnLeft = c.driveOnLeft;
-        rig.bike->transform().SetPosition({c.x, 0.0f, 10.0f});
-        rig.bike->pinnedLocalPosition = rig.bike->transform().localPosition();
+        rig.bike->PlaceAt({c.x, 0.0f, 10.0f});
         BikeRig::Step(2);  // at least one physics step
         EXPECT_EQ(rig.bike->laneId, c.lane);
         EXPECT_EQ(rig.bike->isOnOppositeLane, c.opposite);

@@ -3,6 +3,7 @@
 // bike wakes up): the catalogue, the input state, the bike with its body, anchors, lights, rider
 // and renders, the main camera with its shake, and a frame clock. The tests of the riding model,
 // its collisions, the cameras and the input share it, and so does the bike's benchmark.
+#include <functional>
 #include <vector>
 
 #include "engine/backend/HeadlessDriver.h"
@@ -37,6 +38,8 @@ struct BikeRigOptions {
     int upgrades = 0;
     bool withCameras = true;
     bool withRider = true;
+    // Values the scene sets on the bike beyond its model's, before it wakes up.
+    std::function<void(game::BikeController&)> sceneValues = nullptr;
 };
 
 struct BikeRig {
@@ -138,9 +141,9 @@ inline BikeRig BuildBikeRig(const BikeRigOptions& options = {}) {
     engine::Object* spot = child("Headlight", model.chassis->headlightPosition);
     rig.headlight = spot->AddComponent<engine::Light>();
     rig.headlight->type = engine::LightType::Spot;
-    rig.bike->spotLight = spot;
+    rig.bike->lights.spotLight = spot;
     rig.tailLight = child("TailLight", model.chassis->tailLightPosition);
-    rig.bike->tailLight = rig.tailLight;
+    rig.bike->lights.tailLight = rig.tailLight;
 
     if (options.withRider) {
         engine::Object* riderObj = child("Rider", {0.0f, 0.5f, 0.0f});
@@ -167,6 +170,7 @@ inline BikeRig BuildBikeRig(const BikeRigOptions& options = {}) {
         rig.follow->fpParts = {rig.fpPart};
         rig.follow->mainCameraTransform = &rig.wobble->transform();
     }
+    if (options.sceneValues) options.sceneValues(*rig.bike);
     root->SetActive(true);
     return rig;
 }

@@ -23,12 +23,11 @@ protected:
     }
     // Puts the bike at x (the next frame starts there) riding at `kmh`.
     void Place(float x, float kmh) {
-        rig.bike->transform().SetPosition({x, 0.0f, rig.bike->GetPositionZ()});
-        rig.bike->pinnedLocalPosition = rig.bike->transform().localPosition();
+        rig.bike->PlaceAt({x, 0.0f, rig.bike->GetPositionZ()});
         rig.bike->curSpeed = kmh / RideSettings::speedFactor;
     }
-    float RightEdge() const { return RideSettings::roadMaxX - rig.bike->edgeMargin; }
-    float LeftEdge() const { return RideSettings::roadMinX + rig.bike->edgeMargin; }
+    float RightEdge() const { return RideSettings::roadMaxX - rig.bike->edgeMargin(); }
+    float LeftEdge() const { return RideSettings::roadMinX + rig.bike->edgeMargin(); }
 
     BikeRig rig;
 };
@@ -64,7 +63,7 @@ TEST_F(BikeRoadEdgeTest, AnEdgeCrashesAboveOneHundredKmhAndOtherwiseStopsTheBike
         EXPECT_EQ(rig.bike->isCrashed, c.crashes);
         EXPECT_EQ(PlayerProgress::crashCount, c.crashes ? 1 : 0);
         if (c.crashes) continue;
-        EXPECT_FALSE(rig.bike->clearOfBarrier);
+        EXPECT_FALSE(rig.bike->clearOfBarrier());
         EXPECT_NEAR(rig.bike->GetPositionX(), c.right ? RightEdge() : LeftEdge(), 0.2f);
         EXPECT_GT(rig.bike->GetPositionZ(), z) << "the bike rides on along the barrier";
         // 13 km/h lost at the touch, then only the drag of one frame.
@@ -79,20 +78,18 @@ TEST_F(BikeRoadEdgeTest, TheBarrierCostsSpeedOnceUntilTheBikeIsTwoHalfWidthsBack
     const float afterTouch = rig.bike->GetDisplaySpeed();
     EXPECT_NEAR(afterTouch, 87.0f, 0.1f);
     BikeRig::StepSeconds(1.0f);
-    EXPECT_FALSE(rig.bike->clearOfBarrier);
+    EXPECT_FALSE(rig.bike->clearOfBarrier());
     EXPECT_NEAR(rig.bike->GetDisplaySpeed(), afterTouch - 3.0f, 0.3f) << "held against it: only the drag, no second loss";
     EXPECT_NEAR(rig.bike->GetPositionX(), RightEdge(), 0.2f);
 
     // Steer away: not clear while within two half-widths of the edge.
     rig.input().ReleaseRightControl();
-    rig.bike->transform().SetPosition({RideSettings::roadMaxX - 1.5f * rig.bike->halfWidth, 0.0f, rig.bike->GetPositionZ()});
-    rig.bike->pinnedLocalPosition = rig.bike->transform().localPosition();
+    rig.bike->PlaceAt({RideSettings::roadMaxX - 1.5f * rig.bike->halfWidth, 0.0f, rig.bike->GetPositionZ()});
     BikeRig::Step();
-    EXPECT_FALSE(rig.bike->clearOfBarrier);
-    rig.bike->transform().SetPosition({RideSettings::roadMaxX - 2.5f * rig.bike->halfWidth, 0.0f, rig.bike->GetPositionZ()});
-    rig.bike->pinnedLocalPosition = rig.bike->transform().localPosition();
+    EXPECT_FALSE(rig.bike->clearOfBarrier());
+    rig.bike->PlaceAt({RideSettings::roadMaxX - 2.5f * rig.bike->halfWidth, 0.0f, rig.bike->GetPositionZ()});
     BikeRig::Step();
-    EXPECT_TRUE(rig.bike->clearOfBarrier);
+    EXPECT_TRUE(rig.bike->clearOfBarrier());
 
     // A second touch costs another 13 km/h.
     const float before = rig.bike->GetDisplaySpeed();
@@ -102,11 +99,12 @@ TEST_F(BikeRoadEdgeTest, TheBarrierCostsSpeedOnceUntilTheBikeIsTwoHalfWidthsBack
 }
 
 TEST_F(BikeRoadEdgeTest, WithoutTheClearanceTheBikeNeitherAcceleratesNorPopsAWheelie) {
-    rig.bike->clearOfBarrier = false;
+    // A touch of the barrier; then back inside, but not yet two half-widths.
+    Place(RideSettings::roadMaxX, 40.0f);
+    BikeRig::Step();
+    ASSERT_FALSE(rig.bike->clearOfBarrier());
     rig.bike->wheelieState = WheelieState::Charged;
-    Place(0.0f, 40.0f);
-    rig.bike->transform().SetPosition({RideSettings::roadMaxX - 1.2f * rig.bike->halfWidth, 0.0f, 0.0f});
-    rig.bike->pinnedLocalPosition = rig.bike->transform().localPosition();
+    Place(RideSettings::roadMaxX - 1.2f * rig.bike->halfWidth, 40.0f);
     rig.bike->StartWheelie();
     EXPECT_EQ(rig.bike->wheelieState, WheelieState::Charged);
     const float speed = rig.bike->curSpeed;
@@ -153,10 +151,10 @@ TEST_F(BikeRoadEdgeTest, OnARoadNarrowerThanFourHalfWidthsTheClearanceReturnsOff
     RideSettings::roadMaxX = 1.5f * rig.bike->halfWidth;
     Place(RideSettings::roadMaxX, 60.0f);
     BikeRig::Step();
-    ASSERT_FALSE(rig.bike->clearOfBarrier);
+    ASSERT_FALSE(rig.bike->clearOfBarrier());
     Place(0.0f, 60.0f);
     BikeRig::Step();
-    EXPECT_TRUE(rig.bike->clearOfBarrier);
+    EXPECT_TRUE(rig.bike->clearOfBarrier());
     BikeRig::StepSeconds(1.0f);  // the engine catches up with the new speed
     const float speed = rig.bike->curSpeed;
     BikeRig::StepSeconds(1.0f);
@@ -168,7 +166,7 @@ TEST_F(BikeRoadEdgeTest, OnAWideRoadTheClearanceStillWaitsForTwoHalfWidths) {
     BikeRig::Step();
     Place(RideSettings::roadMaxX - 1.9f * rig.bike->halfWidth, 60.0f);
     BikeRig::Step();
-    EXPECT_FALSE(rig.bike->clearOfBarrier) << "off the edge but not yet two half-widths inside";
+    EXPECT_FALSE(rig.bike->clearOfBarrier()) << "off the edge but not yet two half-widths inside";
 }
 
 TEST_F(BikeRoadEdgeTest, AfterTheFinishAFastBikeAtTheEdgeRidesOnInsteadOfFreezing) {

@@ -53,8 +53,11 @@ TEST_F(BikeWheelieTest, StartAndStopMoveTheCycleOnlyWhereTheyMay) {
     BikeRig rig = BuildBikeRig();
     for (const CommandCase& c : kCommands) {
         SCOPED_TRACE(std::string(Name(c.from)) + (c.clearOfBarrier ? "" : " at a barrier"));
+        // Clear of the barrier in the road's middle, or just after a touch of its edge.
+        rig.bike->PlaceAt({c.clearOfBarrier ? 0.0f : RideSettings::roadMaxX, 0.0f, rig.bike->GetPositionZ()});
+        BikeRig::Step();
+        ASSERT_EQ(rig.bike->clearOfBarrier(), c.clearOfBarrier);
         rig.bike->wheelieState = c.from;
-        rig.bike->clearOfBarrier = c.clearOfBarrier;
         rig.bike->curWheelieCharge = 0.5f;
         rig.bike->StartWheelie();
         EXPECT_EQ(rig.bike->wheelieState, c.afterStart) << Name(rig.bike->wheelieState);

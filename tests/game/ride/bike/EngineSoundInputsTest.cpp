@@ -41,28 +41,29 @@ float RidingVolume(const BikeRig& rig) {
 TEST_F(EngineSoundInputsTest, TheVoiceFollowsTheRevsThroughEveryShiftAndTheSpeed) {
     BikeRig rig = testsupport::BuildBikeRig();
     const engine::EngineSound& voice = *rig.voice;
-    float lastRpm = rig.bike->engineRpm;
-    int gear = rig.bike->gearIndex;
+    float lastRpm = rig.bike->drivetrain.engineRpm();
+    int gear = rig.bike->drivetrain.gearIndex();
     // Per shift: the voice's revolutions as it began, and the lowest they went in the next 0.5 s.
     std::vector<float> before, lowest;
     int sinceShift = 1000;
     for (int frame = 0; frame < 60 * 40; ++frame) {
         BikeRig::Step();
         // The voice hears this frame's revolutions or the last frame's, never anything else.
-        const float lo = std::min(lastRpm, rig.bike->engineRpm), hi = std::max(lastRpm, rig.bike->engineRpm);
+        const float rpm = rig.bike->drivetrain.engineRpm();
+        const float lo = std::min(lastRpm, rpm), hi = std::max(lastRpm, rpm);
         EXPECT_GE(voice.rpm, lo - 1e-3f);
         EXPECT_LE(voice.rpm, hi + 1e-3f);
-        EXPECT_GE(voice.rpm, rig.bike->MinEngineRPM);
-        EXPECT_LE(voice.rpm, rig.bike->MaxEngineRPM);
+        EXPECT_GE(voice.rpm, rig.bike->drivetrain.MinEngineRPM);
+        EXPECT_LE(voice.rpm, rig.bike->drivetrain.MaxEngineRPM);
         EXPECT_FLOAT_EQ(voice.speed, rig.bike->curSpeed);
-        if (rig.bike->gearIndex != gear) {
-            gear = rig.bike->gearIndex;
+        if (rig.bike->drivetrain.gearIndex() != gear) {
+            gear = rig.bike->drivetrain.gearIndex();
             before.push_back(voice.rpm);
             lowest.push_back(voice.rpm);
             sinceShift = 0;
         }
         if (sinceShift++ < 30) lowest.back() = std::min(lowest.back(), voice.rpm);
-        lastRpm = rig.bike->engineRpm;
+        lastRpm = rig.bike->drivetrain.engineRpm();
         if (HasFailure()) return;
     }
     const auto shifts = static_cast<int>(before.size());
@@ -79,8 +80,8 @@ TEST_F(EngineSoundInputsTest, AtTheRevLimiterTheVoicePulsesBetweenTwoLevels) {
     ControlSettings::gearMode = GearMode::Manual;
     BikeRig rig = testsupport::BuildBikeRig();
     BikeRig::StepSeconds(8.0f);
-    ASSERT_TRUE(rig.bike->revLimiterActive);
-    const float loud = rig.bike->engineVolumeTarget * rig.bike->revLimiterVolumeCoeff;
+    ASSERT_TRUE(rig.bike->drivetrain.revLimiterActive());
+    const float loud = rig.bike->engineVolumeTarget() * rig.bike->revLimiterVolumeCoeff;
     int loudFrames = 0, quietFrames = 0, changes = 0;
     float last = rig.voice->masterVolume;
     for (int i = 0; i < 60; ++i) {
@@ -101,7 +102,7 @@ TEST_F(EngineSoundInputsTest, AtTheRevLimiterTheVoicePulsesBetweenTwoLevels) {
     float previous = 0.0f;
     for (int i = 0; i < 30; ++i) {
         BikeRig::Step();
-        EXPECT_FALSE(rig.bike->revLimiterActive);
+        EXPECT_FALSE(rig.bike->drivetrain.revLimiterActive());
         if (i > 1) EXPECT_GE(rig.voice->masterVolume, previous - 1e-5f);
         previous = rig.voice->masterVolume;
     }
@@ -122,13 +123,13 @@ TEST_F(EngineSoundInputsTest, AfterTheFinishTheVoiceFadesOutAndACrashedEngineRun
     EXPECT_LT(rig.voice->masterVolume, 0.01f);
     EXPECT_GT(rig.voice->speed, 0.0f) << "the bike rides on after the finish";
 
-    const float revs = rig.bike->engineRpm;
-    ASSERT_GT(revs, rig.bike->MinEngineRPM + 2000.0f);
+    const float revs = rig.bike->drivetrain.engineRpm();
+    ASSERT_GT(revs, rig.bike->drivetrain.MinEngineRPM + 2000.0f);
     rig.bike->isCrashed = true;
     BikeRig::StepSeconds(0.1f);
     EXPECT_NEAR(rig.voice->rpm, revs - 1000.0f, 200.0f) << "10000 rpm a second";
     BikeRig::StepSeconds(1.5f);
-    EXPECT_FLOAT_EQ(rig.voice->rpm, rig.bike->MinEngineRPM);
+    EXPECT_FLOAT_EQ(rig.voice->rpm, rig.bike->drivetrain.MinEngineRPM);
 }
 
 TEST_F(EngineSoundInputsTest, APauseSilencesTheVoiceAndTheResumeBringsItBack) {

@@ -42,11 +42,13 @@ TEST_F(SpeedoMeterTest, TheDialShowsSpeedGearFillAndNeedleAgainstTheBikesTopSpee
     SpeedoMeter* dial = RideHudBuilder::Build().speedometer;
     StartRide(Mode::Endless);
     bike->maxSpeed = 80.0f;
+    // Six gears, so that each row's gear can be shifted to.
+    bike->drivetrain.GearRatio = {0.0f, 0.0f, 3.0f, 2.2f, 1.7f, 1.4f, 1.2f, 1.05f};
     for (const DialRow& row : rows) {
         SCOPED_TRACE(row.speed);
         GameSettings::speedUnit = row.unit;
         Ride(row.kmh);
-        bike->gearIndex = row.gearIndex;
+        bike->ShiftToGear(row.gearIndex);
         Step();
         EXPECT_EQ(dial->speedText->text, row.speed);
         EXPECT_EQ(dial->gearText->text, row.gear);

@@ -137,32 +137,32 @@ TEST_F(ControlButtonTest, GearControlsShiftOnTheClickNotOnThePress) {
     MakeButton(K::GearDown, {400.0f, 200.0f});
     BikeRig::Step();
     Touch({200.0f, 200.0f}, Input::PointerAction::Down);
-    EXPECT_EQ(rig.bike->gearIndex, 2);
+    EXPECT_EQ(rig.bike->drivetrain.gearIndex(), 2);
     Touch({200.0f, 200.0f}, Input::PointerAction::Up);
-    EXPECT_EQ(rig.bike->gearIndex, 3);
+    EXPECT_EQ(rig.bike->drivetrain.gearIndex(), 3);
     BikeRig::StepSeconds(0.1f);
     Touch({400.0f, 200.0f}, Input::PointerAction::Down);
     Touch({400.0f, 200.0f}, Input::PointerAction::Up);
-    EXPECT_EQ(rig.bike->gearIndex, 2);
+    EXPECT_EQ(rig.bike->drivetrain.gearIndex(), 2);
     // A press that slides off the control before it lets go is no click.
     Touch({200.0f, 200.0f}, Input::PointerAction::Down);
     Input::QueueTouch(0, Input::PointerAction::Move, {200.0f, 500.0f});
     BikeRig::Step();
     Touch({200.0f, 500.0f}, Input::PointerAction::Up);
-    EXPECT_EQ(rig.bike->gearIndex, 2);
+    EXPECT_EQ(rig.bike->drivetrain.gearIndex(), 2);
 }
 
 TEST_F(ControlButtonTest, TheLightControlTogglesTheLongBeamAndShowsItsState) {
     ControlButton* light = MakeButton(K::Light, {300.0f, 300.0f});
     BikeRig::Step();
     Touch({300.0f, 300.0f}, Input::PointerAction::Down);
-    EXPECT_FALSE(rig.bike->highBeamOn) << "a press alone does nothing";
+    EXPECT_FALSE(rig.bike->lights.highBeamOn()) << "a press alone does nothing";
     Touch({300.0f, 300.0f}, Input::PointerAction::Up);
-    EXPECT_TRUE(rig.bike->highBeamOn);
+    EXPECT_TRUE(rig.bike->lights.highBeamOn());
     EXPECT_EQ(light->controlImage->sprite, enableSprite);
     Touch({300.0f, 300.0f}, Input::PointerAction::Down);
     Touch({300.0f, 300.0f}, Input::PointerAction::Up);
-    EXPECT_FALSE(rig.bike->highBeamOn);
+    EXPECT_FALSE(rig.bike->lights.highBeamOn());
     EXPECT_EQ(light->controlImage->sprite, disableSprite);
 }
 
@@ -206,14 +206,14 @@ TEST_F(ControlButtonTest, AGearKeyShiftsOnceAndAHiddenControlsKeyDoesNothing) {
     BikeRig::Step();
     Input::QueueKey(KeyCode::E, false);
     BikeRig::Step();
-    EXPECT_EQ(rig.bike->gearIndex, 3);
+    EXPECT_EQ(rig.bike->drivetrain.gearIndex(), 3);
     BikeRig::StepSeconds(0.1f);
     up->gameObject()->SetActive(false);
     Input::QueueKey(KeyCode::E, true);
     BikeRig::Step();
     Input::QueueKey(KeyCode::E, false);
     BikeRig::Step();
-    EXPECT_EQ(rig.bike->gearIndex, 3) << "the key of a hidden control is not pressed";
+    EXPECT_EQ(rig.bike->drivetrain.gearIndex(), 3) << "the key of a hidden control is not pressed";
 }
 
 }  // namespace

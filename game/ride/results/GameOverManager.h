@@ -2,6 +2,9 @@
 // Turns a finished ride into earnings, experience, records, career level states and saves, and
 // fills the results panel. The ride flow and the revive offer show the results once per ride
 // end; the rewarded advertisements grant double earnings or extra cash on the same panel.
+//
+// The numbers come from RideSettlement; the results commit them to the profile and the career
+// levels, save them, and show them.
 // Works in: Awake (sets Instance, shows the double button, hides the cash button), Update (clock).
 #include <vector>
 
@@ -10,6 +13,7 @@
 #include "engine/core/Routine.h"
 #include "game/resources/GameTypes.h"
 #include "game/ride/common/RideEngineTypes.h"
+#include "game/ride/results/RideSettlement.h"
 
 namespace engine { class Object; }
 
@@ -47,7 +51,7 @@ public:
     engine::Ref<engine::Object> nextButton;
     std::vector<engine::Ref<engine::Object>> confetti;
 
-    // --- earnings of the ride ---
+    // --- earnings of the ride (the settlement's, kept for the grants on the same panel) ---
     float cashPerKm = 75.0f;
     float cashPerHighSpeedSecond = 5.0f;
     int distanceCash = 0;
@@ -68,15 +72,6 @@ public:
     // animation on the total.
     void GrantAdCash();
 
-    // --- the results' formulas ---
-    // The mission row outside Career: a bonus by the seconds since the scene began.
-    static int TimeBonus(float seconds);
-    // Earnings after the time-of-day bonus of Endless and TimeTrial (single-precision product).
-    static int WithTimeOfDayBonus(int baseTotal, Mode mode, TimeOfDay timeOfDay);
-    // Adds experience to the player's level and experience: at most one level per call, the
-    // carry held at 80 % of the next level's threshold.
-    static void GainExperience(int gained);
-
     // The number the total label shows (the pay-out counts up from it).
     int shownTotal() const { return shownTotal_; }
     bool resultsShown() const { return resultsShown_; }
@@ -86,14 +81,18 @@ protected:
     void Update() override;
 
 private:
-    void ShowDistanceAndHighSpeed(float km, float highSpeedSeconds);
-    void ApplyCareerLevel(const PlayManager& ride, float score);
-    void AddRideTotals(const PlayManager& ride, float km);
-    // Record, title, buttons and the analytics event; returns the count-ups' delay.
-    float ChooseTitle(const PlayManager& ride, float score);
-    void ShowEnding(const char* title, bool next);
+    // What the ride, the scene's clock and the career table hold now, for the settlement.
+    RideFacts FactsOf(const PlayManager& ride) const;
+    void OpenPanel();
+    // Puts the settlement into the profile and the career levels, and saves them.
+    static void Commit(const RideSettlement& settlement, const RideFacts& ride);
+    // The panel's texts, title, buttons and confetti.
+    void Show(const RideSettlement& settlement, const RideFacts& ride);
+    void ShowCareerLevel(const RideSettlement& settlement, const RideFacts& ride);
+    void ShowEnding(ResultsEnding ending);
     void FillMoneyTexts();
-    void SaveProgress();
+    static void LogLevelEnd(const RideSettlement& settlement, const RideFacts& ride);
+    static void SaveProgress();
     engine::Routine ResultsSoundRoutine();
     engine::Routine CashPayoutRoutine(int from, int amount);
 

@@ -1,4 +1,4 @@
-#include "game/ride/flow/GameOverManager.h"
+#include "game/ride/results/GameOverManager.h"
 
 #include <gtest/gtest.h>
 
@@ -105,31 +105,7 @@ TEST_F(GameOverManagerTest, ThePanelShowsDistanceInTheUnitAndHighSpeedSeconds) {
     EXPECT_FALSE(Shown(results->levelInfo));
 }
 
-// --- experience -------------------------------------------------------------------------------------
-
-struct ExperienceRow {
-    const char* name;
-    int level, xp, gained;
-    int levelAfter, xpAfter;
-};
-
-TEST_F(GameOverManagerTest, ExperienceRaisesAtMostOneLevelAndCapsTheCarry) {
-    const ExperienceRow rows[] = {
-        {"below the threshold (5330)", 1, 0, 4000, 1, 4000},
-        {"level up with the rest carried", 1, 5000, 4000, 2, 3670},
-        {"carry capped at 80 % of the next threshold (8020)", 1, 5000, 16000, 2, 6416},
-        {"exactly the threshold", 2, 8000, 20, 3, 0},
-        {"one level per ride however much", 3, 0, 1000000, 4, 13024},
-    };
-    for (const ExperienceRow& row : rows) {
-        SCOPED_TRACE(row.name);
-        PlayerProgress::playerLevel = row.level;
-        PlayerProgress::playerXp = row.xp;
-        GameOverManager::GainExperience(row.gained);
-        EXPECT_EQ(PlayerProgress::playerLevel, row.levelAfter);
-        EXPECT_EQ(PlayerProgress::playerXp, row.xpAfter);
-    }
-}
+// --- experience (the formula's table is in RideSettlementTest) ---------------------------------------
 
 TEST_F(GameOverManagerTest, ARideGainsFortyPercentOfItsScoreAndKeepsItAfterARestart) {
     EndRideWith(Mode::Endless, 1.0f, 0.0f, 10000.9f);
