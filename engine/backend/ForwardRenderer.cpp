@@ -106,6 +106,9 @@ bool ForwardRenderer::Init(std::string& error) {
 void ForwardRenderer::Render(int width, int height) {
     stats_ = {};
     profiler_.BeginFrame();
+    // The last frame ended with the screen's own program bound (the screen list binds it without
+    // telling the mesh shading): the first surface of this frame must bind its program again.
+    meshes_.Unbind();
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);

@@ -134,6 +134,11 @@ void SceneLoader::AdvanceAsyncLoads() {
     const int frames = SceneManager::asyncLoadFrames;
     for (std::size_t i = 0; i < asyncLoads_.size();) {
         auto op = asyncLoads_[i];
+        // Given up (also by a switch earlier in this pass): forgotten, so it holds up nothing.
+        if (op->isAbandoned()) {
+            asyncLoads_.erase(asyncLoads_.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
         if (!op->Loaded(frames)) op->AdvanceLoad(frames, RuntimeKey{});
         // Only the oldest load may activate; later ones wait behind it.
         if (i == 0 && op->allowSceneActivation && op->Loaded(frames)) {

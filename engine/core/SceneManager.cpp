@@ -16,6 +16,8 @@ void AsyncOperation::AdvanceLoad(int frames, detail::RuntimeKey) {
 void AsyncOperation::Finish(detail::RuntimeKey) {
     progress_ = 1.0f;
     isDone_ = true;
+    // Given up while its own switch ran (its screen went with the old scene): done all the same.
+    abandoned_ = false;
 }
 
 void SceneManager::RegisterScene(std::string name, int buildIndex, Builder builder) {

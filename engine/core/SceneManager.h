@@ -10,7 +10,9 @@
 // between frames (an Awake inside AddComponent, OnApplicationPause) it waits for the end of
 // the next frame. An asynchronous load advances over a few frames with `progress` rising
 // to 0.9; while `allowSceneActivation` is false it holds there, and once allowed the scene
-// switches at the end of a frame, `progress` becomes 1 and `isDone` true.
+// switches at the end of a frame, `progress` becomes 1 and `isDone` true. Loads activate in the
+// order they were started, so a held load keeps later ones waiting; a load given up with
+// Abandon (its screen went away before it was allowed) never switches and holds up nothing.
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,6 +35,10 @@ public:
     // Called once when the scene has been switched.
     std::function<void()> completed;
     const std::string& sceneName() const { return sceneName_; }
+    // Gives the load up: it never switches the scene, `completed` is never called, and the loads
+    // started after it no longer wait behind it. Nothing once it is done.
+    void Abandon() { abandoned_ = !isDone_; }
+    bool isAbandoned() const { return abandoned_; }
 
     // --- for the scene loader only ---
     // One more frame of loading, of `frames` in all.
@@ -45,6 +51,7 @@ private:
     int framesLoaded_ = 0;
     float progress_ = 0.0f;
     bool isDone_ = false;
+    bool abandoned_ = false;
 };
 
 class SceneManager {

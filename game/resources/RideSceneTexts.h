@@ -13,7 +13,4 @@ inline constexpr const char* kWeatherObject = "Weather";
 inline constexpr const char* kRulesObject = "RideRules";
 inline constexpr const char* kFlowObject = "RideFlow";
 
-// The loading scene until its screen exists: it goes straight on to the scene it was asked for.
-inline constexpr const char* kNoNextScene = "The loading scene was opened with no scene to load next";
-
 }  // namespace game::RideSceneTexts

@@ -1,11 +1,7 @@
 #pragma once
-// Names of the online services' objects in the first scene (all kept across scene changes) and
-// of the advertisement wait overlay's template and parts.
+// Names of the advertisement wait overlay's template and parts. (The services' objects of the
+// first scene are named in StartupTexts.)
 namespace game::ServicesSceneTexts {
-
-inline constexpr const char* kManagerObject = "AdAndAnalyticsManager";
-inline constexpr const char* kAdNetworkObject = "AdNetworkManager";
-inline constexpr const char* kAdConsentObject = "AdConsentController";
 
 // The overlay's template path; the overlay made from it is named after its last part.
 inline constexpr const char* kAdLoadingPanel = "Services/AdLoadingPanel";

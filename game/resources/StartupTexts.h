@@ -10,6 +10,10 @@ inline constexpr const char* kFirstScene = "Start";
 inline constexpr const char* kStartManagerObject = "StartManager";
 inline constexpr const char* kSoundControllerObject = "SoundController";
 inline constexpr const char* kBikeManagerObject = "BikeManager";
+inline constexpr const char* kServicesObject = "AdAndAnalyticsManager";
+inline constexpr const char* kAdNetworkObject = "AdNetworkManager";
+inline constexpr const char* kAdConsentObject = "AdConsentController";
+inline constexpr const char* kDebugConsoleObject = "DebugConsole";
 
 inline constexpr const char* kDuplicateStartManager =
     "A second start-up object was created; it is removed and the start-up sequence is not run again";

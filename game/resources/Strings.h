@@ -3,5 +3,7 @@
 namespace game::Strings {
 
 inline constexpr const char* kGameTitle = "Overtake";
+// The title as the title screens set it.
+inline constexpr const char* kGameTitleCaps = "OVERTAKE";
 
 }  // namespace game::Strings

@@ -10,6 +10,9 @@ namespace game::ToastLayout {
 inline constexpr engine::Vector2 kAnchor{0.5f, 0.0f};
 inline constexpr engine::Vector2 kPosition{0.0f, 84.0f};
 inline constexpr engine::Vector2 kSize{680.0f, 58.0f};
+// In the menu: under the top bar, over the showroom, clear of the menu's buttons.
+inline constexpr engine::Vector2 kMenuAnchor{0.5f, 1.0f};
+inline constexpr engine::Vector2 kMenuPosition{0.0f, -130.0f};
 // The label inside the pill, inset from its ends.
 inline constexpr float kTextInset = 22.0f;
 inline constexpr int kFontSize = 22;

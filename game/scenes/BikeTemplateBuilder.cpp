@@ -110,6 +110,12 @@ Object* DrawBike(Object& root, const BikeChassis& c, const Color& paint) {
                  {0.0f, c.headlightPosition.y + 0.26f, c.headlightPosition.z - 0.24f}, {-35.0f, 0.0f, 0.0f});
 }
 
+// The paint of the catalogue's bike at this index.
+Color PaintOf(int catalogueIndex) {
+    constexpr std::size_t kPaints = std::size(Look::kPaint);
+    return Look::kPaint[static_cast<std::size_t>(catalogueIndex < 0 ? 0 : catalogueIndex) % kPaints];
+}
+
 engine::AnimatorTransition To(const char* state, engine::AnimatorCondition::Mode mode, const char* parameter) {
     engine::AnimatorTransition t;
     t.to = state;
@@ -181,9 +187,7 @@ BikeController* BikeTemplateBuilder::Build(Object& root, std::string_view templa
     bike->ApplyModel(model);
     BikeBody::Build(*bike);
 
-    constexpr std::size_t kPaints = std::size(Look::kPaint);
-    const Color paint = Look::kPaint[static_cast<std::size_t>(catalogueIndex < 0 ? 0 : catalogueIndex) % kPaints];
-    Object* dashboard = DrawBike(root, chassis, paint);
+    Object* dashboard = DrawBike(root, chassis, PaintOf(catalogueIndex));
     bike->firstPersonRenders = {dashboard};
     bike->wheeliePos = &Child(root, "WheeliePos", chassis.rearWheelContact)->transform();
 
@@ -213,6 +217,10 @@ BikeController* BikeTemplateBuilder::Build(Object& root, std::string_view templa
     BuildRider(root);
     root.SetActive(wasActive);
     return bike;
+}
+
+void BikeTemplateBuilder::DrawLook(Object& root, std::string_view templateName, int catalogueIndex) {
+    DrawBike(root, *BikeModels::FindOrFirst(templateName).chassis, PaintOf(catalogueIndex));
 }
 
 void BikeTemplateBuilder::RegisterAll() {

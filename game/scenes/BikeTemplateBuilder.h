@@ -17,6 +17,8 @@ public:
     static BikeController* Build(engine::Object& root, std::string_view templateName, int catalogueIndex);
     // Registers a template for every bike of the catalogue under its resource path.
     static void RegisterAll();
+    // The drawn bike alone (no riding model, lights or cameras), as the menu's showroom shows it.
+    static void DrawLook(engine::Object& root, std::string_view templateName, int catalogueIndex);
 };
 
 }  // namespace game

@@ -1,7 +1,5 @@
 #pragma once
 // The game's scenes: names, build indices and builders.
-namespace engine { class Scene; }
-
 namespace game {
 
 // Registers every scene of the game with the scene manager (safe to call again).
@@ -14,9 +12,5 @@ int FirstSceneBuildIndex();
 // process (the engine and the store are the caller's): for tests and benchmarks that play the
 // game again in one process.
 void ResetGameState();
-
-// Builds the first scene: the start-up object, the sound controller and the bike catalogue,
-// all three kept across scene changes.
-void BuildFirstScene(engine::Scene& scene);
 
 }  // namespace game

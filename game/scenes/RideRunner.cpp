@@ -7,6 +7,8 @@
 #include "game/ride/flow/RideOutcome.h"
 #include "game/scenes/RideSceneBuilder.h"
 #include "game/state/PlayerProgress.h"
+#include "game/state/RideSettings.h"
+#include "game/state/SoundController.h"
 #include "game/state/Utility.h"
 
 namespace game {
@@ -16,7 +18,11 @@ RideRunner::RideRunner(int frameLimit, bool stopAtResults) : frameLimit_(frameLi
 void RideRunner::Begin() {
     cashEarnedBefore_ = PlayerProgress::totalCashEarned;
     crashesBefore_ = PlayerProgress::crashCount;
-    Utility::ReloadRideScene();
+    // Straight into the ride, as the loading screen would after its load: a ride asked for from
+    // the command line (and its input script, timed from start-up) has no use for the screen's
+    // frames. Later loads (a restart, the way to the menu) go through it.
+    SoundController::GetInstance()->StopAll(true, true);
+    engine::SceneManager::LoadScene(Utility::RideSceneName(RideSettings::location, RideSettings::timeOfDay));
     stop_ = Look();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Follows one ride frame by frame for whatever plays it without the menu (the executable's
-// --ride, the ride tests, the ride benchmark): starts the ride of the current ride selection the
-// way the menu does, and after each frame says whether the ride goes on. It stops when
+// --ride, the ride tests, the ride benchmark): starts the ride of the current ride selection
+// straight away, and after each frame says whether the ride goes on. It stops when
 //   - the ride reached its results (RideOutcome::resultsShown, set by the results), unless a
 //     person is watching (or a screenshot is due later): then the results stay up until the
 //     player leaves them, and a run that ends while they are up counts as ended at its results;
@@ -22,9 +22,10 @@ public:
     // frameLimit: frames of riding at most, counted from Begin (0: no limit of its own).
     explicit RideRunner(int frameLimit, bool stopAtResults = true);
 
-    // Loads the ride scene of the ride selection through the loading scene, as the menu's play
-    // buttons do, and notes the counts that the ride's summary reports against. Call between
-    // frames, once start-up has run and the selection is made.
+    // Loads the ride scene of the ride selection at once (the menu's play buttons go through the
+    // loading screen), silencing every sound first as they do, and notes the counts that the
+    // ride's summary reports against. Call between frames, once start-up has run and the
+    // selection is made; the first screen goes with the first scene.
     void Begin();
     // Call after each frame of the ride; returns whether the ride goes on.
     bool AfterFrame();

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "engine/core/Random.h"
+#include "game/menus/home/HomeController.h"
 #include "game/resources/CommandLineTexts.h"
 #include "game/resources/ControlOptionTable.h"
 #include "game/resources/RideRunTexts.h"
@@ -28,23 +28,6 @@ std::string Format(const char* format, const char* option, const char* text) {
 }
 
 const char* ModeName(Mode mode) { return RideSelectionNames::NameOf(RideSelectionNames::kModes, mode); }
-
-// The menu's location draw for the modes other than career: the draw's numbers do not follow the
-// enumeration's order.
-Location DrawLocation() {
-    static constexpr Location kByDraw[] = {Location::City, Location::Desert, Location::Highway, Location::Snow};
-    return kByDraw[engine::Random::Stream(Texts::kLocationDrawStream).RangeInclusive(0, 3)];
-}
-
-// What the career screen copies from the selected level.
-void ApplySelectedLevelSettings(const Level& level) {
-    RideSettings::location = level.location;
-    RideSettings::trafficDirection = level.difficultyMode;
-    RideSettings::timeOfDay = level.timeOfDay;
-    RideSettings::weatherWanted = level.needWeather;
-    RideSettings::careerMinTraffic = level.minTraffic;
-    RideSettings::careerMaxTraffic = level.maxTraffic;
-}
 
 // Catalogue index of the bike with this id, or -1 with the ids there are in `ids`.
 int FindBike(int id, std::string& ids) {
@@ -120,9 +103,9 @@ bool RideSelection::Apply(const RideRequest& request, std::string& error) {
     if (mode == Mode::Career) {
         levels->GradeAllLevels();
         levels->selectedMissionIndex = request.level ? *request.level - 1 : levels->unlockedMissionIndex;
-        ApplySelectedLevelSettings(levels->GetSelectedLevel());
+        HomeController::ApplySelectedLevelSettings();
     } else {
-        RideSettings::location = request.location ? *request.location : DrawLocation();
+        RideSettings::location = request.location ? *request.location : HomeController::DrawLocation();
         if (request.timeOfDay) RideSettings::timeOfDay = *request.timeOfDay;
         if (request.direction) RideSettings::trafficDirection = *request.direction;
         if (request.trafficPercent) RideSettings::trafficDensity = *request.trafficPercent;

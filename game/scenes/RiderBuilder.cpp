@@ -154,16 +154,26 @@ IKPoints RiderBuilder::MountPoints(Object& bike) {
     return points;
 }
 
-AnimationToRagdoll* RiderBuilder::Build(Object& bike) {
-    const IKPoints points = MountPoints(bike);
+namespace {
+
+// The figure's bones (each with its drawing, and with its body when `bodies`) and its hands and
+// feet, under a rider object on the bike's seat, in the rest pose the figure table gives.
+struct Figure {
+    Object* rider = nullptr;
+    std::array<Object*, RiderFigure::kBoneCount> made{};
+    std::array<Transform*, RiderFigure::kEndCount> ends{};
+};
+
+Figure BuildFigureOn(Object& bike, bool bodies) {
+    Figure figure;
     Transform* seat = MountPoint(bike, RiderTexts::kSeatName, RiderFigure::Mount().seat);
-    Object* rider = Child(*seat, RiderTexts::kRiderName);
-    Transform& root = rider->transform();
+    figure.rider = Child(*seat, RiderTexts::kRiderName);
+    Transform& root = figure.rider->transform();
     const std::vector<std::shared_ptr<engine::Material>> materials = MakeMaterials();
 
     // Bones, parents first.
     const auto bones = RiderFigure::Bones();
-    std::array<Object*, RiderFigure::kBoneCount> made{};
+    auto& made = figure.made;
     std::array<Frame, RiderFigure::kBoneCount> frames{};
     const Frame rootFrame{Vector3::Zero(), Quaternion::Identity()};
     for (std::size_t i = 0; i < bones.size(); ++i) {
@@ -174,10 +184,10 @@ AnimationToRagdoll* RiderBuilder::Build(Object& bike) {
         Transform& parent = top ? root : made[static_cast<std::size_t>(row.parent)]->transform();
         PlaceUnder(bone->transform(), parent, top ? rootFrame : frames[static_cast<std::size_t>(row.parent)], frames[i]);
         AddDrawing(*bone, static_cast<int>(i), false, materials);
-        AddBody(*bone, row);
+        if (bodies) AddBody(*bone, row);
         made[i] = bone;
     }
-    for (std::size_t i = 0; i < bones.size(); ++i) {
+    for (std::size_t i = 0; bodies && i < bones.size(); ++i) {
         const RiderBoneRow& row = bones[i];
         engine::Rigidbody* parentBody =
             row.parent < 0 ? nullptr : made[static_cast<std::size_t>(row.parent)]->GetComponent<engine::Rigidbody>();
@@ -185,7 +195,6 @@ AnimationToRagdoll* RiderBuilder::Build(Object& bike) {
     }
 
     // Hands and feet, with the rider's axes.
-    std::array<Transform*, RiderFigure::kEndCount> ends{};
     const auto endRows = RiderFigure::Ends();
     for (std::size_t i = 0; i < endRows.size(); ++i) {
         const RiderEndRow& row = endRows[i];
@@ -193,8 +202,23 @@ AnimationToRagdoll* RiderBuilder::Build(Object& bike) {
         Object* end = Object::Create(row.name);
         PlaceUnder(end->transform(), made[b]->transform(), frames[b], {row.position, Quaternion::Identity()});
         AddDrawing(*end, static_cast<int>(i), true, materials);
-        ends[i] = &end->transform();
+        figure.ends[i] = &end->transform();
     }
+    return figure;
+}
+
+}  // namespace
+
+void RiderBuilder::BuildFigure(Object& bike) { BuildFigureOn(bike, false); }
+
+AnimationToRagdoll* RiderBuilder::Build(Object& bike) {
+    const IKPoints points = MountPoints(bike);
+    const Figure figure = BuildFigureOn(bike, true);
+    Object* rider = figure.rider;
+    Transform& root = rider->transform();
+    const auto bones = RiderFigure::Bones();
+    const auto& made = figure.made;
+    const auto& ends = figure.ends;
     // The bike's points take the ends' rest pose, so the goals hold the pose the rider was built in.
     const std::pair<Transform*, Transform*> holds[] = {
         {points.rightHand.Get(), ends[RiderFigure::kRightHand]},

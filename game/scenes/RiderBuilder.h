@@ -15,6 +15,9 @@ public:
     // The rider under `bike`, sitting on the bike's seat; returns its ragdoll switch (the bike's
     // `ragdoll`). The bike's own grips and pegs, found by name, are kept.
     static AnimationToRagdoll* Build(engine::Object& bike);
+    // The drawn figure alone, sitting on the bike's seat in its rest pose (no bodies, no
+    // animation): the menu's showroom shows it.
+    static void BuildFigure(engine::Object& bike);
     // The bike's grips and pegs, made where missing.
     static IKPoints MountPoints(engine::Object& bike);
 };

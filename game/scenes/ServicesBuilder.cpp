@@ -12,6 +12,7 @@
 #include "game/resources/AdTexts.h"
 #include "game/resources/HudLayout.h"
 #include "game/resources/ServicesSceneTexts.h"
+#include "game/resources/StartupTexts.h"
 #include "game/scenes/UiParts.h"
 #include "game/services/AdAndAnalyticsManager.h"
 #include "game/services/AdConsentController.h"
@@ -91,11 +92,11 @@ void RegisterOverlayTemplate() { engine::Templates::Register(Names::kAdLoadingPa
 
 AdAndAnalyticsManager* Build() {
     RegisterOverlayTemplate();
-    auto* manager = Persistent<AdAndAnalyticsManager>(Names::kManagerObject);
+    auto* manager = Persistent<AdAndAnalyticsManager>(StartupTexts::kServicesObject);
     manager->adLoadingPanel = Names::kAdLoadingPanel;
     manager->crossPromoDataLoader = manager->gameObject()->AddComponent<FileLoader>();
-    Persistent<AdNetworkManager>(Names::kAdNetworkObject);
-    Persistent<AdConsentController>(Names::kAdConsentObject);
+    Persistent<AdNetworkManager>(StartupTexts::kAdNetworkObject);
+    Persistent<AdConsentController>(StartupTexts::kAdConsentObject);
     return manager;
 }
 

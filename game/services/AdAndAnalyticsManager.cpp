@@ -2,7 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "game/menus/ToastManager.h"
+#include "game/menus/navigation/ToastManager.h"
 #include "game/resources/RideTexts.h"
 #include "game/resources/ServiceTexts.h"
 #include "game/state/StaticsAndConstants.h"

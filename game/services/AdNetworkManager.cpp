@@ -10,7 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/net/Reachability.h"
 #include "engine/sdk/MobileAds.h"
-#include "game/menus/ToastManager.h"
+#include "game/menus/navigation/ToastManager.h"
 #include "game/resources/ServiceTexts.h"
 #include "game/services/AdAndAnalyticsManager.h"
 #include "game/services/AdConsentController.h"

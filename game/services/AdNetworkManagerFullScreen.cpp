@@ -12,7 +12,7 @@
 #include "engine/sdk/GameAnalytics.h"
 #include "engine/sdk/InterstitialAd.h"
 #include "engine/sdk/RewardedAd.h"
-#include "game/menus/ToastManager.h"
+#include "game/menus/navigation/ToastManager.h"
 #include "game/resources/SceneTable.h"
 #include "game/resources/ServiceTexts.h"
 #include "game/services/AdAndAnalyticsManager.h"

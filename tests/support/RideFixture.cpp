@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/menus/startup/Init.h"
 #include "game/resources/RideTexts.h"
 #include "game/resources/RideTypes.h"
 #include "game/ride/bike/BikeController.h"
@@ -38,6 +39,11 @@ void RideFixture::Prepare() {
     // From its first frame the services' manager lets only errors through the log; the ride's
     // tests read every line the ride writes, warnings included.
     engine::Log::filterLogType = engine::LogType::Log;
+    // The ride is set up in the first scene: its first screen goes, as it goes when a ride starts
+    // from the command line, so that it does not bring the menu in meanwhile.
+    if (game::Init* screen = engine::Object::FindFirstObjectOfType<game::Init>()) {
+        engine::Object::Destroy(screen->gameObject());
+    }
     engine::Log::echoToStderr = false;
     logId_ = engine::Log::Subscribe([this](const std::string& text, const std::string&, engine::LogType type) {
         if (type == engine::LogType::Error || type == engine::LogType::Warning) errors.push_back(text);

@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/menus/MenuUiState.h"
+#include "game/menus/navigation/MenuUiState.h"
 #include "game/resources/RideTexts.h"
 #include "game/ride/bike/BikeController.h"
 #include "game/ride/flow/GameUI.h"

@@ -11,7 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/menus/MenuUiState.h"
+#include "game/menus/navigation/MenuUiState.h"
 #include "game/resources/RideRulesTexts.h"
 #include "game/resources/RideTexts.h"
 #include "game/ride/flow/GameUI.h"

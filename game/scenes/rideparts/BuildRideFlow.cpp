@@ -3,7 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
 #include "game/menus/SettingsUIManager.h"
-#include "game/menus/ToastManager.h"
+#include "game/menus/navigation/ToastManager.h"
 #include "game/resources/FlowTexts.h"
 #include "game/resources/ReviveLayout.h"
 #include "game/resources/RideSceneTexts.h"

@@ -184,6 +184,25 @@ TEST_F(ForwardRendererTest, AChangeToOneRenderersOwnMaterialStaysOnIt) {
     ExpectColor(g.At(static_cast<int>(b.x), static_cast<int>(b.y)), Color::Blue(), 2.5f / 255.0f, "own copy, kept");
 }
 
+TEST_F(ForwardRendererTest, MeshesDrawWithTheirOwnProgramInTheFrameAfterTheScreenDrewWithItsOwn) {
+    // A scene of surfaces alone (no sky, no sprites, no text) under screen-space drawing: the
+    // screen's program is the last one bound when a frame ends, and the next frame's first
+    // surface must still be drawn with the mesh program, not with whatever the screen left.
+    testsupport::OffscreenDisplay display(kWidth, kHeight);
+    OPEN_OFFSCREEN_OR_END(display);
+    Object* cam = Object::Create("Camera");
+    camera = cam->AddComponent<engine::Camera>();
+    camera->clearFlags = engine::CameraClearFlags::SolidColor;
+    camera->backgroundColor = kBackground;
+    AddBox("Unlit", {0.0f, 0.0f, 9.0f}, {3, 3, 3}, Shader::Unlit(), kUnlit);
+    const Vector3 at = Screen({0.0f, 0.0f, 7.5f});
+    for (int frame = 0; frame < 3; ++frame) {
+        const testsupport::Frame f = DrawFrame(display);
+        ExpectColor(f.At(static_cast<int>(at.x), static_cast<int>(at.y)), kUnlit, 2.5f / 255.0f,
+                    ("the box, frame " + std::to_string(frame)).c_str());
+    }
+}
+
 }  // namespace
 
 // A sky camera (gradient sky and a glowing disc on its own layer) under a world camera that

@@ -244,4 +244,44 @@ TEST_F(SceneManagerTest, AsynchronousLoadThatIsAllowedSwitchesWhenLoaded) {
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "Menu");
 }
 
+TEST_F(SceneManagerTest, AnAbandonedLoadNeverSwitchesAndHoldsUpNoLaterLoad) {
+    // A screen that held its load and went away before allowing it (or after): the load is given
+    // up, and a load started after it goes ahead as if it had never been there.
+    for (const bool allowedFirst : {false, true}) {
+        SCOPED_TRACE(allowedFirst);
+        SceneManager::LoadScene("Boot");
+        auto held = SceneManager::LoadSceneAsync("Menu");
+        held->allowSceneActivation = allowedFirst;
+        int heldCompletions = 0;
+        held->completed = [&] { ++heldCompletions; };
+        Engine::Frame(0.02f);
+        auto later = SceneManager::LoadSceneAsync("Ride");
+        held->Abandon();
+        EXPECT_TRUE(held->isAbandoned());
+        for (int i = 0; i < 2 * SceneManager::asyncLoadFrames && !later->isDone(); ++i) Engine::Frame(0.02f);
+        EXPECT_TRUE(later->isDone());
+        EXPECT_EQ(SceneManager::GetActiveScene().name(), "Ride");
+        for (int i = 0; i < 5; ++i) Engine::Frame(0.02f);
+        EXPECT_EQ(SceneManager::GetActiveScene().name(), "Ride");
+        EXPECT_FALSE(held->isDone());
+        EXPECT_EQ(heldCompletions, 0);
+    }
+}
+
+TEST_F(SceneManagerTest, ALoadAbandonedWhileItsOwnSwitchRunsIsDoneAllTheSame) {
+    SceneManager::LoadScene("Boot");
+    auto op = SceneManager::LoadSceneAsync("Menu");
+    // The screen that started the load goes with the scene the load replaces (the scene is built
+    // again to carry the hook).
+    onDestroy["Boot"] = [&](ProbeComponent&) { op->Abandon(); };
+    SceneManager::LoadScene("Boot");
+    for (int i = 0; i < SceneManager::asyncLoadFrames; ++i) Engine::Frame(0.02f);
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Menu");
+    EXPECT_TRUE(op->isDone());
+    EXPECT_FALSE(op->isAbandoned());
+    // Abandoning a finished load changes nothing.
+    op->Abandon();
+    EXPECT_FALSE(op->isAbandoned());
+}
+
 }  // namespace

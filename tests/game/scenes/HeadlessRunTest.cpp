@@ -41,6 +41,18 @@ TEST(HeadlessRunTest, EarningsOfOneRunAreThereInTheNext) {
     EXPECT_TRUE(Shows(second, "gold:          15\n")) << second.output;
 }
 
+TEST(HeadlessRunTest, ARunLongEnoughToReachTheMenuPrintsWhatItLoadedAndKeepsItsEarnings) {
+    // The first screen's wait (20 s without the services) and the menu after it.
+    testsupport::TempDir dir;
+    const GameRun run = RunGame({"--headless", "--frames", "1500", "--data-dir", dir.Path(), "--add-cash", "40"});
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+    EXPECT_TRUE(Shows(run, "1500 frames played")) << run.output;
+    EXPECT_TRUE(Shows(run, "cash:          1040\n")) << run.output;
+    EXPECT_TRUE(Shows(run, "career:        level 1 of 100\n")) << run.output;
+    const GameRun next = RunGame(Arguments(dir.Path()));
+    EXPECT_TRUE(Shows(next, "cash:          1040\n")) << next.output;
+}
+
 TEST(HeadlessRunTest, BalancesHoldAtTheLimitInsteadOfWrappingAround) {
     testsupport::TempDir dir;
     const std::string max = std::to_string(INT_MAX);

@@ -13,7 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/menus/ToastManager.h"
+#include "game/menus/navigation/ToastManager.h"
 #include "game/resources/FlowTexts.h"
 #include "game/resources/ReviveLayout.h"
 #include "game/resources/RideTexts.h"

@@ -9,6 +9,7 @@
 #include "engine/backend/HeadlessDriver.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -66,8 +67,9 @@ TEST_F(RideRunnerTest, TheRideStopsWhereItShould) {
         {"its results", RideOutcome::MarkResultsShown, true, RideStop::Results, 11},
         {"its results while someone watches: they stay up, and the ride ended there", RideOutcome::MarkResultsShown,
          false, RideStop::Results, 50},
+        // The loading screen's frames go on until the menu is up.
         {"home to the menu", [] { Utility::LoadSceneViaLoadingScreen(SceneNames::kMenuScene); }, true,
-         RideStop::LeftRide, 11},
+         RideStop::LeftRide, 10 + engine::SceneManager::asyncLoadFrames},
         {"a restart: the new ride goes on", Utility::ReloadRideScene, true, RideStop::FrameLimit, 50},
     };
     for (const Row& row : rows) {

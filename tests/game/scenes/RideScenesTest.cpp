@@ -1,6 +1,6 @@
 // The ride scenes: eight of them, found by the names the ride selection builds, each holding the
-// objects its parts place; and the placeholder menu and loading scenes that the ways out of a
-// ride go through.
+// objects its parts place; and the loading scene that every way into and out of a ride goes
+// through.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -14,6 +14,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "game/resources/LoadingTexts.h"
 #include "game/resources/RideSceneTexts.h"
 #include "game/resources/RideTexts.h"
 #include "game/resources/RideTypes.h"
@@ -46,8 +47,16 @@ protected:
         RideSettings::location = location;
         RideSettings::timeOfDay = time;
         Utility::ReloadRideScene();
+        ReachNextScene();
     }
     static const engine::Scene& Active() { return SceneManager::GetActiveScene(); }
+    // Frames until the loading screen has brought its scene in.
+    static void ReachNextScene() {
+        EXPECT_EQ(Active().buildIndex(), SceneTable::kLoadingSceneIndex);
+        engine::HeadlessDriver::RunUntil([] { return Active().buildIndex() != SceneTable::kLoadingSceneIndex; },
+                                         kLoadingFrames, 1.0f / 60.0f);
+    }
+    static constexpr int kLoadingFrames = 30;
 };
 
 TEST_F(RideScenesTest, EveryLocationAndTimeOfDayStartsItsOwnRideSceneThroughTheLoadingScene) {
@@ -145,21 +154,26 @@ TEST_F(RideScenesTest, EachRideSceneStartsWithoutResultsSoARestartReachesItsOwn)
     StartRide(Location::Highway, TimeOfDay::Noon);
     RideOutcome::MarkResultsShown();
     Utility::ReloadRideScene();
+    ReachNextScene();
     EXPECT_TRUE(RideSceneBuilder::IsRideScene(Active().buildIndex()));
     EXPECT_FALSE(RideOutcome::resultsShown);
 }
 
-TEST_F(RideScenesTest, TheLoadingSceneGoesOnToTheSceneAskedForAndSaysWhenNoneWas) {
+TEST_F(RideScenesTest, TheLoadingSceneGoesOnToTheSceneAskedForAndToTheMenuWhenThatIsNoScene) {
     Launch();
-    Utility::LoadSceneViaLoadingScreen(SceneNames::kMenuScene);
-    EXPECT_EQ(Active().name(), SceneNames::kMenuScene);
+    Utility::LoadSceneViaLoadingScreen(Utility::RideSceneName(Location::Snow, TimeOfDay::Night));
+    ReachNextScene();
+    EXPECT_EQ(Active().name(), Utility::RideSceneName(Location::Snow, TimeOfDay::Night));
 
-    testsupport::ErrorLog errors;
-    GameSettings::nextSceneName.clear();
-    ASSERT_TRUE(SceneManager::LoadScene(SceneNames::kLoadingScene));
-    EXPECT_EQ(Active().name(), SceneNames::kLoadingScene);
-    ASSERT_EQ(errors.texts().size(), 1u);
-    EXPECT_EQ(errors.texts()[0], RideSceneTexts::kNoNextScene);
+    for (const char* target : {"", "NoSuchScene"}) {
+        SCOPED_TRACE(target);
+        testsupport::ErrorLog errors;
+        Utility::LoadSceneViaLoadingScreen(target);
+        ReachNextScene();
+        EXPECT_EQ(Active().name(), SceneNames::kMenuScene);
+        ASSERT_FALSE(errors.texts().empty());
+        EXPECT_EQ(errors.texts()[0].rfind(LoadingTexts::kUnknownScene, 0), 0u) << errors.texts()[0];
+    }
 }
 
 }  // namespace

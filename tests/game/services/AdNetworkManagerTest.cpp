@@ -18,7 +18,7 @@
 #include "engine/sdk/CallRecord.h"
 #include "engine/sdk/InterstitialAd.h"
 #include "engine/sdk/RewardedAd.h"
-#include "game/menus/ToastManager.h"
+#include "game/menus/navigation/ToastManager.h"
 #include "game/resources/AdTexts.h"
 #include "game/resources/ServiceTexts.h"
 #include "game/services/AdTimer.h"

@@ -16,7 +16,7 @@
 #include "engine/sdk/GameAnalytics.h"
 #include "engine/sdk/Messaging.h"
 #include "game/resources/ServiceTexts.h"
-#include "game/resources/ServicesSceneTexts.h"
+#include "game/resources/StartupTexts.h"
 #include "game/services/promotion/FileLoader.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/resources/SaveSystemTexts.h"
@@ -164,7 +164,7 @@ TEST_F(ServicesStartupTest, OneManagerAndOneWrapperLiveThroughEverySceneChange) 
     // The first manager's own object carries the promotion loader and names the overlay template.
     EXPECT_EQ(manager->crossPromoDataLoader.Get(), manager->gameObject()->GetComponent<FileLoader>());
     EXPECT_TRUE(engine::Templates::IsRegistered(manager->adLoadingPanel));
-    EXPECT_EQ(manager->gameObject()->name(), ServicesSceneTexts::kManagerObject);
+    EXPECT_EQ(manager->gameObject()->name(), StartupTexts::kServicesObject);
 }
 
 // The first scene as the game launches it: the start-up object's loaders run on the first frame

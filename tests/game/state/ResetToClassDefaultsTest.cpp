@@ -5,7 +5,7 @@
 // program started with.
 #include <gtest/gtest.h>
 
-#include "game/menus/MenuUiState.h"
+#include "game/menus/navigation/MenuUiState.h"
 #include "game/state/ControlSettings.h"
 #include "game/state/GameSettings.h"
 #include "game/state/LevelUnlocks.h"

@@ -11,7 +11,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "game/menus/MenuUiState.h"
+#include "game/menus/navigation/MenuUiState.h"
 #include "game/resources/RideTexts.h"
 #include "game/resources/SceneNames.h"
 #include "game/ride/flow/GameUI.h"

@@ -1,11 +1,13 @@
 // The toast: shown a moment after it is asked for, with the text asked for, for one second of
 // real time, paused or not; the first manager keeps the toasts.
-#include "game/menus/ToastManager.h"
+#include "game/menus/navigation/ToastManager.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/backend/HeadlessDriver.h"
 #include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -79,6 +81,20 @@ TEST_F(ToastManagerTest, TheFirstManagerKeepsTheToasts) {
     Seconds(0.25f);
     EXPECT_TRUE(Up(*first));
     EXPECT_FALSE(Up(*second));
+}
+
+TEST_F(ToastManagerTest, TheNextScenesManagerTakesThePlaceOfTheOneThatWentWithItsScene) {
+    ToastManager* shown = nullptr;
+    for (const char* name : {"Ride", "Menu"}) {
+        engine::SceneManager::RegisterScene(name, name[0] == 'R' ? 1 : 3, [&shown, name](engine::Scene&) { shown = MakeToasts(name); });
+    }
+    ASSERT_TRUE(engine::SceneManager::LoadScene("Ride"));
+    ASSERT_TRUE(engine::SceneManager::LoadScene("Menu"));
+    EXPECT_EQ(ToastManager::instance.Get(), shown);
+    ToastManager::ShowToast("In the menu");
+    Seconds(0.25f);
+    ASSERT_TRUE(Up(*shown));
+    EXPECT_EQ(Label(*shown), "In the menu");
 }
 
 TEST_F(ToastManagerTest, WithoutAManagerTheMessageIsStillKept) {

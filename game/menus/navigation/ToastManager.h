@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/math/Vector2.h"
 
 namespace game {
 
@@ -24,6 +25,9 @@ public:
 
     // Shows the text 0.2 s (game time) from now; a toast already up takes the new text.
     static void ShowToast(std::string_view text);
+    // The pill with its label under `parent`, anchored at `anchor`, hidden until a toast, with
+    // what hides it again; a manager builds it at the ride's place when the scene gives it none.
+    static engine::Object* MakePanel(engine::Transform& parent, engine::Vector2 anchor, engine::Vector2 position);
     // The last message asked for (tests, diagnostics).
     static const std::string& lastToast();
     static void ResetToClassDefaults();
@@ -33,8 +37,6 @@ protected:
 
 private:
     engine::Routine ToastRoutine(std::string text);
-    // The pill with its label under this manager's rectangle, hidden until a toast.
-    void BuildPanel();
 };
 
 }  // namespace game

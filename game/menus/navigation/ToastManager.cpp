@@ -1,4 +1,4 @@
-#include "game/menus/ToastManager.h"
+#include "game/menus/navigation/ToastManager.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -6,7 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprites.h"
 #include "engine/ui/Text.h"
-#include "game/menus/AdNotAvailableMessage.h"
+#include "game/menus/navigation/AdNotAvailableMessage.h"
 #include "game/resources/FlowTexts.h"
 #include "game/resources/ToastLayout.h"
 
@@ -26,15 +26,15 @@ std::string& Last() {
 
 void ToastManager::Awake() {
     if (!instance) instance = this;
-    if (!AdrewardMessage) BuildPanel();
+    if (!AdrewardMessage) AdrewardMessage = MakePanel(transform(), ToastLayout::kAnchor, ToastLayout::kPosition);
 }
 
-void ToastManager::BuildPanel() {
+engine::Object* ToastManager::MakePanel(engine::Transform& parent, engine::Vector2 anchor, engine::Vector2 position) {
     namespace L = ToastLayout;
-    engine::RectTransform* pill = engine::RectTransform::Create(FlowTexts::kToastObject, &transform());
-    pill->SetAnchors(L::kAnchor, L::kAnchor);
+    engine::RectTransform* pill = engine::RectTransform::Create(FlowTexts::kToastObject, &parent);
+    pill->SetAnchors(anchor, anchor);
     pill->SetSizeDelta(L::kSize);
-    pill->SetAnchoredPosition(L::kPosition);
+    pill->SetAnchoredPosition(position);
     auto* background = pill->gameObject()->AddComponent<engine::Image>();
     background->sprite = engine::Sprites::Get(engine::SpriteId::Pill);
     background->type = engine::Image::Type::Sliced;
@@ -58,7 +58,7 @@ void ToastManager::BuildPanel() {
     // Hidden before its hider is added, so that the hider starts with the first toast.
     pill->gameObject()->SetActive(false);
     pill->gameObject()->AddComponent<AdNotAvailableMessage>();
-    AdrewardMessage = pill->gameObject();
+    return pill->gameObject();
 }
 
 void ToastManager::ShowToast(std::string_view text) {

@@ -1,4 +1,4 @@
-#include "game/menus/AdNotAvailableMessage.h"
+#include "game/menus/navigation/AdNotAvailableMessage.h"
 
 #include "engine/core/Object.h"
 
