@@ -21,9 +21,6 @@ public:
     // Opens the driver; check `driver` (null when it could not open) and `whyNot`.
     OffscreenDisplay(int width, int height) {
         setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-        // One drawing thread: LeakSanitizer's scan at exit can crash on the software renderer's
-        // worker threads (scripts/test.sh draws its screenshot runs so for the same reason).
-        setenv("LP_NUM_THREADS", "0", 0);
         engine::DesktopOptions options;
         options.width = width;
         options.height = height;
