@@ -18,12 +18,18 @@
 #include "game/resources/ServiceTexts.h"
 #include "game/resources/StartupTexts.h"
 #include "game/services/promotion/FileLoader.h"
+#include "engine/backend/HeadlessDriver.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/resources/AdTransitionTable.h"
+#include "game/resources/SceneTable.h"
 #include "game/resources/SaveSystemTexts.h"
 #include "game/state/SaveKeys.h"
 #include "game/state/SaveSystem.h"
 #include "game/state/SecurePrefs.h"
 #include "support/GameFixture.h"
+#include "support/TempDir.h"
 #include "support/GameServicesFixture.h"
 
 namespace game {
@@ -187,6 +193,50 @@ TEST_F(FirstSceneServicesTest, TheLoadersWarningsOfTheFirstFrameStillReachTheLog
     EXPECT_EQ(engine::Log::filterLogType, engine::LogType::Assert);
     ASSERT_NE(Ads::instance.Get(), nullptr);
     EXPECT_EQ(Ads::instance->gameObject()->scene(), AdNetworkManager::instance->gameObject()->scene());
+}
+
+TEST_F(FirstSceneServicesTest, AWholeStartUpUnderEachScenarioReachesTheMenuWithTheServicesReadyOrNot) {
+    using engine::sdk::AdFormat;
+    struct Row {
+        const char* name;
+        ScenarioBuilder scenario;
+        bool ready, adsInitialised, splashOpened;
+        double earliest, latest;  // when the menu comes in, seconds of unscaled time
+    };
+    const Row rows[] = {
+        {"online", ScenarioBuilder(), true, true, true, 1.0, 3.0},
+        {"offline", ScenarioBuilder().Unreachable(), true, true, false, 0.5, 1.5},
+        {"consent asked and given", ScenarioBuilder().ConsentRequired(true), true, true, true, 2.0, 4.0},
+        {"the splash does not fill", ScenarioBuilder().Format(AdFormat::Interstitial, {.fill = false}), true, true, false,
+         1.0, 2.5},
+        {"the splash switched off",
+         ScenarioBuilder().RemoteValue(AdTransitionTable::kSplash.key, "false"), true, true, false, 0.5, 1.5},
+        // The fetch never completes: only the first screen's wait limit lets the menu in.
+        {"fetch incomplete", ScenarioBuilder().Fetch(FetchOutcome::Incomplete), false, true, false, 19.9, 21.0},
+        // Consent can never be obtained: no advertisement service, so the splash is never done.
+        {"consent update error", ScenarioBuilder().ConsentUpdate(0.3, "no server"), true, false, false, 19.9, 21.0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        testsupport::ResetEngineAndGameState();
+        // A new installation each time: no answer of an earlier row is kept.
+        const testsupport::TempDir installation;
+        engine::sdk::Services::Start(row.scenario, engine::sdk::ServiceMode::Headless, installation.Path());
+        ASSERT_TRUE(engine::PlayerPrefs::Open(installation.File("prefs.sqlite3")));
+        RegisterGameScenes();
+        ASSERT_TRUE(engine::SceneManager::LoadScene(FirstSceneBuildIndex()));
+        const auto inMenu = [] { return engine::SceneManager::GetActiveScene().buildIndex() == SceneTable::kMenuSceneIndex; };
+        ASSERT_TRUE(engine::HeadlessDriver::RunUntil(inMenu, 400, 0.1f));
+        EXPECT_GE(engine::Time::realtimeAsDouble, row.earliest);
+        EXPECT_LE(engine::Time::realtimeAsDouble, row.latest);
+        EXPECT_EQ(Ads::isOnlineServicesReady, row.ready);
+        EXPECT_EQ(AdNetworkManager::_isInitialized, row.adsInitialised);
+        EXPECT_EQ(CallRecord::Count("ads", "opened"), row.splashOpened ? 1 : 0);
+        // The services live on in the menu.
+        EXPECT_NE(Ads::instance.Get(), nullptr);
+        EXPECT_NE(AdNetworkManager::instance.Get(), nullptr);
+        testsupport::ResetEngineAndGameState();
+    }
 }
 
 }  // namespace
