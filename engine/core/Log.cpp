@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <mutex>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -47,7 +48,14 @@ bool Log::Passes(LogType type) {
     return type == LogType::Exception || static_cast<int>(type) <= static_cast<int>(filterLogType);
 }
 
-void Log::Message(LogType type, std::string_view text) {
+std::string Log::StackTraceOf(const LogSite& where) {
+    const std::string_view path = where.file;
+    const std::size_t slash = path.find_last_of('/');
+    const std::string_view file = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    return "at " + std::string(file) + ":" + std::to_string(where.line) + " in " + where.function;
+}
+
+void Log::Message(LogType type, std::string_view text, LogSite where) {
     if (!Passes(type)) return;
     const std::string message(text);
     if (echoToStderr && (type == LogType::Exception || static_cast<int>(type) <= static_cast<int>(echoLevel))) {
@@ -60,12 +68,13 @@ void Log::Message(LogType type, std::string_view text) {
         std::lock_guard<std::mutex> lock(SubscriptionMutex());
         snapshot = Subscriptions();
     }
-    static const std::string noTrace;
+    if (snapshot.empty()) return;
+    const std::string trace = StackTraceOf(where);
     for (std::size_t i = 0; i < snapshot.size(); ++i) {
         const auto& sub = snapshot[i];
         if (!sub.handler) continue;
         if (!StillSubscribed(sub.id)) continue;
-        sub.handler(message, noTrace, type);
+        sub.handler(message, trace, type);
     }
 }
 

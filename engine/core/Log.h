@@ -4,7 +4,11 @@
 // Message types in order of severity, most severe first: Error, Assert, Warning, Log; then
 // Exception. The filter lets a message through when its type is at or below `filterLogType`
 // in that order; exceptions always pass. Subscribers see every message that passes the filter,
-// with its text, a stack trace text (empty here) and its type.
+// with its text, its stack trace text and its type.
+//
+// The stack trace is the place in the source that logged the message, one line:
+// "at <file>:<line> in <function>". It is the same every time that place logs, in every run,
+// so the same message from the same place can be told from the same text logged elsewhere.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -15,16 +19,37 @@ enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 
 
 const char* LogTypeName(LogType type);
 
+// Where a message was logged: filled in at the call (as a default argument).
+struct LogSite {
+    const char* file = "";
+    int line = 0;
+    const char* function = "";
+    // The caller's place (compiler built-ins, which every compiler we build with has).
+    static constexpr LogSite Here(const char* file = __builtin_FILE(), int line = __builtin_LINE(),
+                                  const char* function = __builtin_FUNCTION()) {
+        return {file, line, function};
+    }
+};
+
 class Log {
 public:
     using Handler = std::function<void(const std::string& text, const std::string& stackTrace, LogType type)>;
 
-    static void Message(LogType type, std::string_view text);
-    static void Info(std::string_view text) { Message(LogType::Log, text); }
-    static void Warning(std::string_view text) { Message(LogType::Warning, text); }
-    static void Error(std::string_view text) { Message(LogType::Error, text); }
-    static void Assert(std::string_view text) { Message(LogType::Assert, text); }
-    static void Exception(std::string_view text) { Message(LogType::Exception, text); }
+    static void Message(LogType type, std::string_view text, LogSite where = LogSite::Here());
+    static void Info(std::string_view text, LogSite where = LogSite::Here()) { Message(LogType::Log, text, where); }
+    static void Warning(std::string_view text, LogSite where = LogSite::Here()) {
+        Message(LogType::Warning, text, where);
+    }
+    static void Error(std::string_view text, LogSite where = LogSite::Here()) { Message(LogType::Error, text, where); }
+    static void Assert(std::string_view text, LogSite where = LogSite::Here()) {
+        Message(LogType::Assert, text, where);
+    }
+    static void Exception(std::string_view text, LogSite where = LogSite::Here()) {
+        Message(LogType::Exception, text, where);
+    }
+
+    // The stack trace text of a message logged at `where`.
+    static std::string StackTraceOf(const LogSite& where);
 
     // Subscribes a handler; returns an id for Unsubscribe. Handlers may subscribe or
     // unsubscribe others while a message is being delivered: a handler removed meanwhile does

@@ -13,7 +13,6 @@ inline constexpr const char* kBikeManagerObject = "BikeManager";
 inline constexpr const char* kServicesObject = "AdAndAnalyticsManager";
 inline constexpr const char* kAdNetworkObject = "AdNetworkManager";
 inline constexpr const char* kAdConsentObject = "AdConsentController";
-inline constexpr const char* kDebugConsoleObject = "DebugConsole";
 
 inline constexpr const char* kDuplicateStartManager =
     "A second start-up object was created; it is removed and the start-up sequence is not run again";

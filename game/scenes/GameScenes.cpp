@@ -13,6 +13,8 @@
 #include "game/services/AdAndAnalyticsManager.h"
 #include "game/services/AdConsentController.h"
 #include "game/services/AdNetworkManager.h"
+#include "game/services/console/DebugPanel.h"
+#include "game/services/promotion/CrossPromoManager.h"
 #include "game/state/ControlSettings.h"
 #include "game/state/GameSettings.h"
 #include "game/state/LevelUnlocks.h"
@@ -47,6 +49,8 @@ void ResetGameState() {
     AdAndAnalyticsManager::ResetToClassDefaults();
     AdNetworkManager::ResetToClassDefaults();
     AdConsentController::ResetToClassDefaults();
+    CrossPromoManager::ResetToClassDefaults();
+    DebugPanel::ResetToClassDefaults();
     MenuUiState::ResetToClassDefaults();
     ToastManager::ResetToClassDefaults();
 }

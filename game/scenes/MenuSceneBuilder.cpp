@@ -1,5 +1,7 @@
 #include "game/scenes/MenuSceneBuilder.h"
 
+#include "game/scenes/CrossPromoBuilder.h"
+
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -40,6 +42,8 @@ void BuildMenuScene(engine::Scene&) {
     BuildGarageScreens(context);
     BuildMenuOverlays(context);
     BuildMenuTransition(context);
+    // The promotion of other games: its manager downloads the feed as the menu comes up.
+    CrossPromoBuilder::Build();
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "game/resources/LoadingTexts.h"
 #include "game/resources/SoundClips.h"
 #include "game/resources/StartupTexts.h"
+#include "game/scenes/DebugConsoleBuilder.h"
 #include "game/scenes/LoadingScreenBuilder.h"
 #include "game/scenes/ServicesBuilder.h"
 #include "game/state/BikeManager.h"
@@ -106,8 +107,8 @@ void BuildFirstScene(engine::Scene&) {
 
     // The online services' objects, and the template of their wait overlay.
     ServicesBuilder::Build();
-    // The debug console's object: the console itself removes itself outside debug builds.
-    engine::Object::Create(StartupTexts::kDebugConsoleObject)->AddComponent<DontDestroyOnLoad>();
+    // Kept across scene changes; gone at once outside debug builds.
+    DebugConsoleBuilder::Build();
 
     // On the screen's canvas, so that the screen goes as a whole with it.
     const LoadingScreenBuilder::Parts screen =

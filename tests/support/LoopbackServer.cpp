@@ -24,6 +24,16 @@ LoopbackServer::~LoopbackServer() {
 
 bool LoopbackServer::Start() {
     port_ = server_.bind_to_any_port("127.0.0.1");
+    return Serve();
+}
+
+bool LoopbackServer::StartOn(int port) {
+    if (!server_.bind_to_port("127.0.0.1", port)) return false;
+    port_ = port;
+    return Serve();
+}
+
+bool LoopbackServer::Serve() {
     if (port_ <= 0) return false;
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     for (int i = 0; i < 1000 && !server_.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));

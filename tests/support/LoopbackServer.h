@@ -24,6 +24,8 @@ public:
     httplib::Server& routes() { return server_; }
     // Binds to 127.0.0.1 on a free port and serves on its own thread; false when it cannot.
     bool Start();
+    // The same on a given port; false when it is taken.
+    bool StartOn(int port);
     int port() const { return port_; }
     // "http://127.0.0.1:<port><path>"
     std::string Url(const std::string& path) const;
@@ -36,6 +38,9 @@ public:
     static int ClosedPort();
 
 private:
+    // Serves on its own thread once bound.
+    bool Serve();
+
     httplib::Server server_;
     std::thread thread_;
     int port_ = 0;

@@ -12,6 +12,7 @@
 #include "game/resources/MenuTexts.h"
 #include "game/resources/RideTexts.h"
 #include "game/services/AdAndAnalyticsManager.h"
+#include "game/services/promotion/CrossPromoManager.h"
 #include "game/services/SetAdRewardType.h"
 #include "game/state/Levels.h"
 #include "game/state/PlayerProgress.h"
@@ -94,8 +95,11 @@ engine::Routine MenuAnimationManager::MenuStartRoutine() {
         co_return;
     }
     co_await engine::WaitForSeconds{kPromotionDelay};
-    // The promotion's popup is asked for here (online, and unless the daily bonus opened itself
-    // meanwhile) once the promotion manager is part of the menu.
+    // Online, the promotion's popup is offered now, when its own rules allow. The daily bonus
+    // holds it back on a visit on which it opened itself.
+    if (AdAndAnalyticsManager::internetReachable) {
+        if (CrossPromoManager* promotion = CrossPromoManager::instance.Get()) promotion->TryShowPromo();
+    }
 }
 
 // --- the screen graph -----------------------------------------------------------------------------

@@ -85,6 +85,21 @@ TEST_F(LogTest, HandlersMayChangeTheSubscriptionsWhileAMessageIsDelivered) {
     EXPECT_EQ(calls, std::vector<std::string>{"newcomer"});
 }
 
+TEST_F(LogTest, EachMessageCarriesThePlaceThatLoggedItAsItsStackTrace) {
+    std::vector<std::string> traces;
+    Log::Subscribe([&](const std::string&, const std::string& trace, LogType) { traces.push_back(trace); });
+    for (int i = 0; i < 2; ++i) Log::Error("stalled");  // one place, twice
+    Log::Error("stalled");                              // the same text from another line
+    Log::Message(LogType::Warning, "stalled");
+    ASSERT_EQ(traces.size(), 4u);
+    EXPECT_EQ(traces[0], traces[1]);
+    EXPECT_NE(traces[1], traces[2]);
+    EXPECT_NE(traces[2], traces[3]);
+    const int line = __LINE__ - 7;
+    EXPECT_EQ(traces[0].rfind("at LogTest.cpp:" + std::to_string(line) + " in ", 0), 0u) << traces[0];
+    EXPECT_EQ(traces[0], "at LogTest.cpp:" + std::to_string(line) + " in TestBody");
+}
+
 TEST_F(LogTest, MessagesFromOtherThreadsAreDelivered) {
     std::atomic<int> count{0};
     Log::Subscribe([&](const std::string&, const std::string&, LogType) { ++count; });
