@@ -14,9 +14,7 @@
 #include "game/resources/StartupTexts.h"
 #include "game/scenes/DebugConsoleBuilder.h"
 #include "game/scenes/LoadingScreenBuilder.h"
-#include "game/services/AdAndAnalyticsManager.h"
-#include "game/services/AdConsentController.h"
-#include "game/services/AdNetworkManager.h"
+#include "game/scenes/ServicesBuilder.h"
 #include "game/state/BikeManager.h"
 #include "game/state/DontDestroyOnLoad.h"
 #include "game/state/SoundController.h"
@@ -92,14 +90,6 @@ void BuildSoundController() {
     }
 }
 
-// An object of its own that lives across scene changes, carrying one component.
-template <class T>
-T* Persistent(const char* name) {
-    engine::Object* object = engine::Object::Create(name);
-    object->AddComponent<DontDestroyOnLoad>();
-    return object->AddComponent<T>();
-}
-
 }  // namespace
 
 void BuildFirstScene(engine::Scene&) {
@@ -115,9 +105,8 @@ void BuildFirstScene(engine::Scene&) {
     auto* manager = bikes->AddComponent<BikeManager>();
     BikeCatalogue::AddBikes(*bikes, *manager);
 
-    Persistent<AdAndAnalyticsManager>(StartupTexts::kServicesObject);
-    Persistent<AdNetworkManager>(StartupTexts::kAdNetworkObject);
-    Persistent<AdConsentController>(StartupTexts::kAdConsentObject);
+    // The online services' objects, and the template of their wait overlay.
+    ServicesBuilder::Build();
     // Kept across scene changes; gone at once outside debug builds.
     DebugConsoleBuilder::Build();
 

@@ -36,6 +36,9 @@ void RideFixture::Relaunch() {
 }
 
 void RideFixture::Prepare() {
+    // From its first frame the services' manager lets only errors through the log; the ride's
+    // tests read every line the ride writes, warnings included.
+    engine::Log::filterLogType = engine::LogType::Log;
     // The ride is set up in the first scene: its first screen goes, as it goes when a ride starts
     // from the command line, so that it does not bring the menu in meanwhile.
     if (game::Init* screen = engine::Object::FindFirstObjectOfType<game::Init>()) {

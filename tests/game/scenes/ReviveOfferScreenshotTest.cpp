@@ -76,7 +76,8 @@ TEST_F(ReviveOfferScreenshotTest, TheOfferShowsItsCardCountdownAndAnswersAtAnyWi
         GameUI::GetInstance()->StartRoutine(offer->ShowReviveOffer());
         Step(70);
         ASSERT_TRUE(offer->IsOfferOpen());
-        // The player asked for the advertisement, and none can be shown.
+        // The player asked for the advertisement on a device without internet: none can be shown.
+        AdAndAnalyticsManager::internetReachable = false;
         AdAndAnalyticsManager::RequestRewardedAd(AdRewardType::Revive);
         Step(20);
 

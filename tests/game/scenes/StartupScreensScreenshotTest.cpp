@@ -11,6 +11,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/sdk/ScenarioBuilder.h"
+#include "engine/sdk/Services.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "game/menus/startup/Init.h"
@@ -39,6 +41,11 @@ TEST_F(StartupScreensScreenshotTest, TheFirstScreenAndTheLoadingScreenShowTheirB
         SCOPED_TRACE(size.name);
         testsupport::OffscreenDisplay display(size.width, size.height);
         OPEN_OFFSCREEN_OR_END(display);
+        // Offline, with services that never answer their first check: the splash counts as done,
+        // the services never become ready, and the bar counts the whole wait limit.
+        engine::sdk::Services::Start(engine::sdk::ScenarioBuilder().Unreachable().Dependencies(
+                                         engine::sdk::DependencyStatus::Available, 1e6),
+                                     engine::sdk::ServiceMode::Headless);
         Launch(1);
         // 8 s of the offline wait of 20 s: 40 %.
         for (int i = 0; i < 80; ++i) engine::Engine::Frame(0.1f);

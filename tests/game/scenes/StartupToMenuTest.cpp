@@ -1,11 +1,13 @@
-// A launch on its own: the first screen waits for the services, which are not connected yet (a
-// device without them), so its wait limit brings the menu in after 20 s.
+// A launch whose online services never become ready (their remote configuration fetch never
+// completes): the first screen's wait limit brings the menu in after 20 s.
 #include <gtest/gtest.h>
 
 #include "engine/backend/HeadlessDriver.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/sdk/ScenarioBuilder.h"
+#include "engine/sdk/Services.h"
 #include "game/menus/home/HomeController.h"
 #include "game/menus/navigation/MenuAnimationManager.h"
 #include "game/resources/SceneNames.h"
@@ -18,6 +20,8 @@ namespace {
 class StartupToMenuTest : public testsupport::GameFixture {};
 
 TEST_F(StartupToMenuTest, ALaunchReachesTheMenuThroughTheFirstScreensWaitLimit) {
+    engine::sdk::Services::Start(engine::sdk::ScenarioBuilder().Fetch(engine::sdk::FetchOutcome::Incomplete),
+                                 engine::sdk::ServiceMode::Headless);
     Launch(1);
     const auto active = [] { return engine::SceneManager::GetActiveScene().buildIndex(); };
     EXPECT_EQ(active(), SceneTable::kFirstSceneIndex);

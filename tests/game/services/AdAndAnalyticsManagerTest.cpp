@@ -22,8 +22,9 @@ using game::BannerPlacement;
 
 class AdAndAnalyticsManagerTest : public testsupport::GameFixture {};
 
-TEST_F(AdAndAnalyticsManagerTest, WithoutServicesNothingShowsButEveryPassIsCounted) {
-    // The transition switches hold their built-in defaults: PauseTo and Play2Win on, the rest off.
+TEST_F(AdAndAnalyticsManagerTest, OfflineNothingShowsButEveryPassIsCounted) {
+    AdAndAnalyticsManager::internetReachable = false;
+    // The transition switches hold their starting values: PauseTo and Play2Win on, the rest off.
     EXPECT_TRUE(AdAndAnalyticsManager::state_IAd[game::TransitionSlot(AdTransition::PauseTo)]);
     EXPECT_TRUE(AdAndAnalyticsManager::state_IAd[game::TransitionSlot(AdTransition::Play2Win)]);
     EXPECT_FALSE(AdAndAnalyticsManager::state_IAd[game::TransitionSlot(AdTransition::Play2Fail)]);
@@ -42,7 +43,8 @@ TEST_F(AdAndAnalyticsManagerTest, WithoutServicesNothingShowsButEveryPassIsCount
     EXPECT_EQ(AdAndAnalyticsManager::counter_AutoRevives, 0);
 }
 
-TEST_F(AdAndAnalyticsManagerTest, ARewardedRequestWithoutServicesShowsTheNoticeAndKeepsTheType) {
+TEST_F(AdAndAnalyticsManagerTest, ARewardedRequestOfflineShowsTheNoticeAndKeepsTheType) {
+    AdAndAnalyticsManager::internetReachable = false;
     AdAndAnalyticsManager::RequestRewardedAd(AdRewardType::Revive);
     EXPECT_EQ(game::ToastManager::lastToast(), game::ServiceTexts::kAdNotAvailable);
     EXPECT_EQ(AdAndAnalyticsManager::pendingRewardType, AdRewardType::Revive);

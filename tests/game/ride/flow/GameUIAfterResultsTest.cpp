@@ -13,6 +13,7 @@
 #include "game/ride/hud/InGameUIManager.h"
 #include "game/ride/rules/PlayManager.h"
 #include "game/services/AdAndAnalyticsManager.h"
+#include "tests/support/ServicesStartup.h"
 #include "game/state/BikeManager.h"
 #include "game/state/BikeValues.h"
 #include "game/state/PlayerProgress.h"
@@ -121,6 +122,9 @@ TEST_F(GameUIAfterResultsTest, NoWinInterstitialWhileThePromptIsUp) {
     for (const bool prompt : {false, true}) {
         SCOPED_TRACE(prompt);
         FreshGame();
+        // The services are up with their built-in remote values, as they are long before a ride
+        // ends: the rate-us rule itself offers nothing after a first completed level.
+        ASSERT_TRUE(testsupport::StartServicesUntilReady());
         RideSettings::mode = Mode::Career;
         StartRiding();
         Rules()->isMissionCompleted = true;
